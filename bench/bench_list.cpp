@@ -70,7 +70,7 @@ int main(int argc, char** argv)
     QTemporaryDir dir;
     QDir().mkpath(dir.filePath(QStringLiteral("012345")));
     platform::SetHostOverride({dir.filePath(QStringLiteral("012345/duetide")), dir.path(),
-                               dir.filePath(QStringLiteral("home"))});
+                               dir.filePath(QStringLiteral("home")), {}});
     MenuButF::Get();
     for (int i = 0; i < 10; ++i) {
         auto subject = std::make_shared<SubjectDef>();

@@ -2,9 +2,13 @@
 
 #include "list/DisplayList.h"
 #include "model/Tables.h"
+#include "platform/Dialogs.h"
+#include "platform/Host.h"
 #include "store/SettingsFile.h"
+#include "store/Unsaved.h"
 
 #include <QFont>
+#include <QLocale>
 
 App::App(int& argc, char** argv)
     : QApplication(argc, argv)
@@ -50,3 +54,24 @@ void App::ChooseWording(quint8 daysView)
     MainM::DisplayList();
     MainM::SaveSettings();
 }
+
+namespace MainM {
+
+void QuitPlanner()
+{
+    for (QStringList unsaved = UnsavedFiles(); !unsaved.isEmpty(); unsaved = UnsavedFiles()) {
+        const QString names = QLocale().createSeparatedList(unsaved);
+        if (!platform::AskRetryOrQuit(
+                QCoreApplication::translate("MainM", "Duetide has not been able to save %1.")
+                    .arg(names)
+                + u'\n'
+                + QCoreApplication::translate("MainM",
+                                              "Try again, or quit and lose the changes not "
+                                              "saved?")))
+            break;
+        SaveUnsavedFiles();
+    }
+    platform::Quit();
+}
+
+} // namespace MainM

@@ -27,3 +27,11 @@ private:
 
     QHash<QString, std::function<void()>> m_menuHandlers;
 };
+
+namespace MainM {
+
+// Ends the run. A data file whose save failed is tried again first, or left
+// unsaved when the user says so.
+void QuitPlanner();
+
+} // namespace MainM

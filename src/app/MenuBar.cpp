@@ -45,7 +45,7 @@ MenuBar1::MenuBar1(QWidget* window)
     quit->setMenuRole(QAction::QuitRole);
     quit->setShortcut(QKeySequence::Quit);
     quit->setShortcutContext(Qt::ApplicationShortcut);
-    QObject::connect(quit, &QAction::triggered, quit, [] { platform::Quit(); });
+    QObject::connect(quit, &QAction::triggered, quit, [] { MainM::QuitPlanner(); });
 
     window->addAction(quit);
     window->setContextMenuPolicy(Qt::CustomContextMenu);

@@ -1,17 +1,22 @@
 #include "StartUp.h"
 
+#include "InstanceChannel.h"
 #include "list/DisplayList.h"
 #include "model/Tables.h"
 #include "platform/Dialogs.h"
 #include "platform/Host.h"
+#include "store/DataFile.h"
 #include "store/ProjectsFile.h"
 #include "store/SettingsFile.h"
+#include "store/StoreLock.h"
 #include "store/SubjectsFile.h"
+#include "windows/MenuButF.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 
 namespace MainM {
 
@@ -50,27 +55,116 @@ FolderItem AnchorFolder()
     }
 }
 
-// The first folder in `folder` with that name in any letter case; created
-// when there is none. Nothing when it can be neither found nor made.
+// The first folder in `folder` with that name in any letter case, or a
+// link to one; created when there is none. Nothing when it can be neither
+// found nor made.
 FolderItem FindOrCreateFolder(const FolderItem& folder, const QString& name)
 {
     for (const FolderItem& item : folder.ItemsNamed(name)) {
-        if (item.Directory())
+        if (item.FolderOrLinkToOne())
             return item;
     }
     const FolderItem created = folder.Child(name);
     created.CreateAsFolder();
-    return created.Directory() ? created : FolderItem();
+    return created.FolderOrLinkToOne() ? created : FolderItem();
 }
 
-// A store only counts where the planner can save.
-FolderItem StoreIn(const FolderItem& anchor)
+// The store in an anchor folder: found or made there, or one found there
+// that cannot be written, with the reason.
+struct StoreSearch
+{
+    FolderItem store;
+    FolderItem unwritable;
+    QString reason;
+};
+
+StoreSearch StoreIn(const FolderItem& anchor)
 {
     const FolderItem company = FindOrCreateFolder(anchor, CompanyFolderName);
     if (company.IsNull())
         return {};
     const FolderItem store = FindOrCreateFolder(company, StoreFolderName);
-    return store.Writable() ? store : FolderItem();
+    if (store.IsNull())
+        return {};
+    // A store only counts where the planner can save.
+    const QString reason = store.WhyNotWritable();
+    if (!reason.isEmpty())
+        return {{}, store, reason};
+    return {store, {}, {}};
+}
+
+bool IsAtOrBelow(const FolderItem& item, const QString& folder)
+{
+    const QString path = item.NativePath();
+    return path == folder || path.startsWith(folder + u'/');
+}
+
+// The system's own folders: a planner installed there, or run there by
+// root, never makes its store in them.
+bool SystemFolder(const FolderItem& anchor)
+{
+    const QString root = QDir::cleanPath(platform::SystemRoot());
+    const QString below = root == QLatin1String("/") ? QString() : root;
+    return anchor.NativePath() == root || IsAtOrBelow(anchor, below + QStringLiteral("/usr"))
+           || IsAtOrBelow(anchor, below + QStringLiteral("/opt"));
+}
+
+// An existing store is never passed over for a new, empty one without
+// telling the user.
+QString CannotSave(const StoreSearch& search)
+{
+    return tr("There is a data store at %1, but Duetide cannot save in it: %2.")
+        .arg(QDir::toNativeSeparators(search.unwritable.NativePath()), search.reason);
+}
+
+void BringPlannerForward(const PlannerMessage& message)
+{
+    if (message.command == RaiseCommand)
+        MenuButF::Get()->BringForward();
+}
+
+// One planner per store. A later start on this computer hands over to the
+// running planner and ends; a store locked from another computer is opened
+// only when the user says so.
+bool LockDataStore()
+{
+    const QString folder = DataRoot.NativePath();
+    LockAttempt attempt = LockStore(folder);
+    const QString where = QDir::toNativeSeparators(folder);
+    if (attempt.state == LockState::HeldHere) {
+        if (HandToRunningPlanner(folder, {RaiseCommand, {}}, 5000))
+            return false;
+        if (!platform::AskYesNo(tr("Duetide is already running with the data store at %1 "
+                                   "(process %2), but does not answer.")
+                                    .arg(where)
+                                    .arg(attempt.owner.pid)
+                                + u'\n' + tr("Open the data store here anyway?")))
+            return false;
+        attempt = TakeOverStore(folder);
+    } else if (attempt.state == LockState::HeldElsewhere) {
+        const QString host =
+            attempt.owner.host.isEmpty() ? tr("another computer") : attempt.owner.host;
+        const QString since =
+            attempt.owner.since.isValid()
+                ? QLocale().toString(attempt.owner.since.toLocalTime(), QLocale::ShortFormat)
+                : tr("an unknown time");
+        if (!platform::AskYesNo(
+                tr("The data store at %1 is in use by Duetide on the computer \"%2\" since %3.")
+                    .arg(where, host, since)
+                + u'\n'
+                + tr("Open it here anyway? Duetide on \"%1\" will then save nothing more.")
+                      .arg(host)))
+            return false;
+        attempt = TakeOverStore(folder);
+    }
+    if (attempt.state != LockState::Ours) {
+        platform::ShowMessage(
+            tr("The current data store at %1 could not be used.").arg(where) + u'\n'
+            + attempt.reason);
+        return false;
+    }
+    ListenForLaterStarts(folder, BringPlannerForward);
+    return true;
 }
 
 bool CreateFileHolding(const FolderItem& file, const QByteArray& content)
@@ -98,10 +192,15 @@ bool Main()
             return false;
         }
     }
+    if (!LockDataStore())
+        return false;
+    RemoveLeftoverSaves();
     if (!CheckFiles(DataRoot)) {
         BadDataStoreMessage();
         return false;
     }
+    // Changes made elsewhere and merged into the tables show at once.
+    OnTablesMerged([] { DisplayList(); });
     if (!LoadSubjects() || !LoadProjects())
         return false;
     LoadSettings();
@@ -112,14 +211,35 @@ bool Main()
 bool FindDataPath()
 {
     const FolderItem anchor = AnchorFolder();
-    FolderItem store = StoreIn(anchor);
-    // At the top of a volume (a program installed for everyone, or one whose
-    // store root made) the user's home folder is the next best place.
-    if (store.IsNull() && anchor.Parent().IsNull())
-        store = StoreIn(FolderItem::FromPath(platform::HomeFolder()));
-    if (store.IsNull())
+    const FolderItem home = FolderItem::FromPath(platform::HomeFolder());
+    const bool anchorIsHome = home.NativePath() == anchor.NativePath();
+    if (!SystemFolder(anchor)) {
+        const StoreSearch search = StoreIn(anchor);
+        if (!search.store.IsNull()) {
+            DataRoot = search.store;
+            return true;
+        }
+        if (!search.unwritable.IsNull()) {
+            if (anchorIsHome) {
+                platform::ShowMessage(CannotSave(search));
+                return false;
+            }
+            if (!platform::AskYesNo(CannotSave(search) + u'\n'
+                                    + tr("Would you like to use a data store in your home "
+                                         "folder instead?")))
+                return false;
+        } else if (anchorIsHome) {
+            return false;
+        }
+    }
+    // Next best: the user's home folder, when the program's place could not
+    // take a store (the system's folders, a read-only stick or share).
+    const StoreSearch search = StoreIn(home);
+    if (!search.unwritable.IsNull())
+        platform::ShowMessage(CannotSave(search));
+    if (search.store.IsNull())
         return false;
-    DataRoot = store;
+    DataRoot = search.store;
     return true;
 }
 

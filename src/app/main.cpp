@@ -1,5 +1,7 @@
 #include "app/App.h"
+#include "app/InstanceChannel.h"
 #include "platform/Host.h"
+#include "store/StoreLock.h"
 #include "windows/MenuButF.h"
 
 int main(int argc, char** argv)
@@ -13,5 +15,7 @@ int main(int argc, char** argv)
     MenuButF::Get(); // the default window: its Open runs the start-up
     const int status = platform::QuitRequested() ? 0 : app.exec();
     MenuButF::Discard();
+    MainM::StopListening();
+    MainM::UnlockStore();
     return status;
 }

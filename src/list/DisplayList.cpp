@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -106,6 +107,24 @@ void TimeLineView(const Area& area, MenuButF* bar)
     ShowAndFocus(bar);
 }
 
+// Strips whose record is gone from the table (the tables were filled anew
+// from a file changed elsewhere) are closed too.
+void CloseOrphanStrips()
+{
+    QSet<const ProjectF*> owned;
+    for (qint32 i = 0; i <= ProjectCount; ++i) {
+        if (Projects[size_t(i)]->Form)
+            owned.insert(Projects[size_t(i)]->Form);
+    }
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* strip = qobject_cast<ProjectF*>(window);
+        if (strip && !owned.contains(strip) && strip->isVisible()) {
+            strip->hide();
+            strip->deleteLater();
+        }
+    }
+}
+
 } // namespace
 
 void SortList()
@@ -146,6 +165,7 @@ void DisplayList()
         ColumnView(area, bar);
     else
         TimeLineView(area, bar);
+    CloseOrphanStrips();
 }
 
 void CheckDate()

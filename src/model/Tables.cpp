@@ -1,5 +1,7 @@
 #include "Tables.h"
 
+#include <QSet>
+
 namespace MainM {
 
 std::vector<std::shared_ptr<ProjectDef>> Projects;
@@ -25,6 +27,12 @@ void AddSubjectEntry(std::shared_ptr<SubjectDef> subject)
     SubjectCount = qint32(Subjects.size()) - 1;
 }
 
+void RemoveProjectEntry(qint32 index)
+{
+    Projects.erase(Projects.begin() + index);
+    ProjectCount = qint32(Projects.size()) - 1;
+}
+
 void RemoveSubjectEntry(qint32 index)
 {
     Subjects.erase(Subjects.begin() + index);
@@ -45,8 +53,20 @@ void ClearSubjects()
 
 qint16 IssueProjectID()
 {
-    const qint16 id = NextProjectID;
-    NextProjectID = id == 32767 ? 0 : qint16(id + 1);
+    // An ID that an open project holds is passed over: after the counter
+    // went round, or when two writers counted from the same file.
+    QSet<qint16> held;
+    for (qint32 i = 0; i <= ProjectCount; ++i) {
+        if (Projects[size_t(i)]->ClassV != ClassDelivered)
+            held.insert(Projects[size_t(i)]->ID);
+    }
+    qint16 id = NextProjectID;
+    for (int tried = 0; tried <= 32767; ++tried) {
+        id = NextProjectID;
+        NextProjectID = id == 32767 ? 0 : qint16(id + 1);
+        if (!held.contains(id))
+            break;
+    }
     return id;
 }
 

@@ -24,11 +24,13 @@ extern quint8 DaysViewDays; // threshold in days for DaysView 2
 // Append a record, keeping its counter in step.
 void AddProjectEntry(std::shared_ptr<ProjectDef> project);
 void AddSubjectEntry(std::shared_ptr<SubjectDef> subject);
+void RemoveProjectEntry(qint32 index);
 void RemoveSubjectEntry(qint32 index);
 void ClearProjects();
 void ClearSubjects();
 
-// The ID for a new project; 32767 is followed by 0, never a negative ID.
+// The ID for a new project; 32767 is followed by 0, never a negative ID, and
+// an ID an open project holds is skipped.
 qint16 IssueProjectID();
 
 // The subject of that name (ignoring case), or a stand-alone grey "No Name"

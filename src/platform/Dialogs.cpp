@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include <optional>
 
@@ -88,6 +89,20 @@ bool AskYesNo(const QString& text)
     QMessageBox box(QMessageBox::Warning, QString(), text, QMessageBox::Yes | QMessageBox::No,
                     QApplication::activeWindow());
     return box.exec() == QMessageBox::Yes;
+}
+
+bool AskRetryOrQuit(const QString& text)
+{
+    if (const auto answer = Scripted(Request(DialogRequest::Kind::RetryOrQuit, {}, text)))
+        return answer->accepted;
+    QMessageBox box(QMessageBox::Warning, QString(), text, QMessageBox::NoButton,
+                    QApplication::activeWindow());
+    QPushButton* retry = box.addButton(QMessageBox::Retry);
+    box.addButton(QCoreApplication::translate("platform", "Quit Anyway"),
+                  QMessageBox::DestructiveRole);
+    box.setDefaultButton(retry);
+    box.exec();
+    return box.clickedButton() == retry;
 }
 
 QString SelectFolder(const QString& title, const QString& prompt)

@@ -10,7 +10,7 @@ namespace platform {
 
 struct DialogRequest
 {
-    enum class Kind { Message, Question, SelectFolder, OpenFile, SaveFile };
+    enum class Kind { Message, Question, RetryOrQuit, SelectFolder, OpenFile, SaveFile };
     Kind kind = Kind::Message;
     QString title;
     QString text; // the message, the question or the prompt
@@ -34,6 +34,8 @@ void SetDialogScript(DialogScript script);
 void ShowMessage(const QString& text);
 // A question with Yes and No and a caution icon; true for Yes.
 bool AskYesNo(const QString& text);
+// Retry or Quit Anyway, with a caution icon; true for Retry.
+bool AskRetryOrQuit(const QString& text);
 // A folder chooser; an empty text when the user cancels.
 QString SelectFolder(const QString& title, const QString& prompt);
 

@@ -2,6 +2,7 @@
 
 #include "Host.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryFile>
@@ -45,7 +46,7 @@ FolderItem FolderItem::Child(const QString& name) const
 
 QList<FolderItem> FolderItem::Items() const
 {
-    if (!Directory())
+    if (!FolderOrLinkToOne())
         return {};
     QStringList names = QDir(m_path).entryList(
         QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::NoSort);
@@ -84,6 +85,11 @@ bool FolderItem::Directory() const
     return info.isDir() && !info.isSymLink();
 }
 
+bool FolderItem::FolderOrLinkToOne() const
+{
+    return !IsNull() && QFileInfo(m_path).isDir();
+}
+
 QString FolderItem::Name() const
 {
     return m_path == QLatin1String("/") ? QString() : QFileInfo(m_path).fileName();
@@ -112,10 +118,16 @@ bool FolderItem::CreateAsFolder() const
 
 bool FolderItem::Writable() const
 {
-    if (!Directory())
-        return false;
+    return WhyNotWritable().isEmpty();
+}
+
+QString FolderItem::WhyNotWritable() const
+{
+    if (!FolderOrLinkToOne())
+        return QCoreApplication::translate("platform", "it is not a folder");
     QTemporaryFile probe(m_path + QStringLiteral("/.duetide-probe-XXXXXX"));
-    return probe.open(); // removed again when the probe goes out of scope
+    // Removed again when the probe goes out of scope.
+    return probe.open() ? QString() : probe.errorString();
 }
 
 } // namespace platform

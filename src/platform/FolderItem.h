@@ -28,7 +28,11 @@ public:
     QList<FolderItem> ItemsNamed(const QString& name) const;
 
     bool Exists() const;
+    // A folder itself, not a link to one.
     bool Directory() const;
+    // A folder, or a link to one: a store synced to a network drive is often
+    // reached through a link.
+    bool FolderOrLinkToOne() const;
     QString Name() const;
     // Volume name first, ":" between levels, a folder's path ends in ":".
     QString AbsolutePath() const;
@@ -39,6 +43,8 @@ public:
     bool CreateAsFolder() const;
     // True when a file can be created and removed in this folder.
     bool Writable() const;
+    // Why not, in plain words; empty when it is.
+    QString WhyNotWritable() const;
 
     friend bool operator==(const FolderItem&, const FolderItem&) = default;
 

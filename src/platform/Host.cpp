@@ -47,6 +47,13 @@ QString HomeFolder()
     return Override() ? Override()->homeFolder : QDir::homePath();
 }
 
+QString SystemRoot()
+{
+    if (Override() && !Override()->systemRoot.isEmpty())
+        return Override()->systemRoot;
+    return QStringLiteral("/");
+}
+
 void SetHostOverride(const HostOverride& host)
 {
     Override() = host;

@@ -11,12 +11,15 @@ namespace platform {
 FolderItem ApplicationFile();
 QString VolumeTopOf(const QString& path);
 QString HomeFolder();
+// The top of the folders the system is installed in: "/".
+QString SystemRoot();
 
 struct HostOverride
 {
     QString applicationFile;
     QString volumeTop; // every path below it counts as on this volume
     QString homeFolder;
+    QString systemRoot; // the top of the system's own folders; "/" when empty
 };
 void SetHostOverride(const HostOverride& host);
 void ClearHostOverride();

@@ -1,27 +1,93 @@
 #include "DataFile.h"
 
 #include "SafeSave.h"
+#include "StoreLock.h"
 #include "model/Tables.h"
 #include "platform/Dialogs.h"
+#include "platform/Host.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QHash>
+#include <QLocale>
+
+#include <sys/stat.h>
 
 namespace MainM {
 
 namespace {
 
-bool Reported(const QString& path, const QString& reason)
+QString tr(const char* text)
 {
-    if (reason.isEmpty())
+    return QCoreApplication::translate("MainM", text);
+}
+
+// What tells one state of a file from another without reading it.
+struct Stamp
+{
+    bool exists = false;
+    qint64 size = 0;
+    qint64 modifiedNs = 0;
+    quint64 inode = 0;
+    quint64 device = 0;
+    friend bool operator==(const Stamp&, const Stamp&) = default;
+};
+
+Stamp StampOf(const QString& path)
+{
+    struct stat status
+    {
+    };
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return {};
+    return {true, qint64(status.st_size),
+            qint64(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec,
+            quint64(status.st_ino), quint64(status.st_dev)};
+}
+
+struct Known
+{
+    Stamp stamp;
+    QByteArray bytes;
+};
+// By path: what each data file held when this planner last read or wrote it.
+QHash<QString, Known>& KnownFiles()
+{
+    static QHash<QString, Known> known;
+    return known;
+}
+
+void Remember(const QString& path, const QByteArray& bytes)
+{
+    KnownFiles().insert(path, {StampOf(path), bytes});
+}
+
+void TellFailed(const QString& path, const QString& reason)
+{
+    platform::ShowMessage(tr("Duetide could not save \"%1\": %2.")
+                              .arg(QDir::toNativeSeparators(path), reason)
+                          + u'\n'
+                          + tr("Your changes are still in the planner and will be saved again "
+                               "with your next change."));
+}
+
+// A planner whose lock was taken over must not overwrite the work of the
+// one that took it.
+bool StillOurs()
+{
+    const std::optional<LockOwner> owner = LockTakenBy();
+    if (!owner)
         return true;
-    platform::ShowMessage(
-        QCoreApplication::translate("MainM", "Duetide could not save \"%1\": %2.")
-            .arg(QDir::toNativeSeparators(path), reason)
-        + u'\n'
-        + QCoreApplication::translate("MainM", "Your changes are still in the planner and will "
-                                               "be saved again with your next change."));
+    const QString host = owner->host.isEmpty() ? tr("another computer") : owner->host;
+    const QString when = owner->since.isValid()
+                             ? QLocale().toString(owner->since.toLocalTime(), QLocale::ShortFormat)
+                             : tr("an unknown time");
+    if (platform::AskYesNo(tr("Duetide on \"%1\" took over this data store at %2, so this planner "
+                              "saves nothing more: it would overwrite that planner's work.")
+                               .arg(host, when)
+                           + u'\n' + tr("Quit now?")))
+        platform::Quit();
     return false;
 }
 
@@ -33,24 +99,88 @@ QString DataFilePath(const QString& name)
     return (named.isEmpty() ? DataRoot.Child(name) : named.constFirst()).NativePath();
 }
 
-std::optional<QByteArray> ReadDataFile(const QString& name)
-{
-    QFile file(DataFilePath(name));
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return file.readAll();
-}
-
-bool SaveDataFile(const QString& name, const QByteArray& content)
+FileReading ReadDataFile(const QString& name)
 {
     const QString path = DataFilePath(name);
-    return Reported(path, WriteWholeFile(path, content));
+    FileReading reading = ReadWholeFile(path);
+    if (reading.bytes || reading.missing)
+        Remember(path, reading.bytes.value_or(QByteArray()));
+    return reading;
 }
 
-bool AppendDataFile(const QString& name, const QByteArray& lines)
+DataFileSave SaveDataFile(const QString& name, const QByteArray& content)
 {
     const QString path = DataFilePath(name);
-    return Reported(path, AppendLines(path, lines));
+    if (!StillOurs())
+        return {};
+    if (const auto known = KnownFiles().constFind(path);
+        known != KnownFiles().cend() && StampOf(path) != known->stamp) {
+        const FileReading now = ReadWholeFile(path);
+        if (!now.bytes && !now.missing) {
+            TellFailed(path, now.reason);
+            return {};
+        }
+        const QByteArray onDisk = now.bytes.value_or(QByteArray());
+        if (onDisk != known->bytes || !now.bytes != !known->stamp.exists) {
+            const QByteArray lastKnown = known->bytes;
+            Remember(path, onDisk);
+            return {SaveOutcome::ChangedOnDisk, onDisk, lastKnown};
+        }
+    }
+    bool landed = false;
+    const QString reason = WriteWholeFile(path, content, &landed);
+    if (landed)
+        Remember(path, content);
+    if (!reason.isEmpty()) {
+        TellFailed(path, reason);
+        return {};
+    }
+    return {SaveOutcome::Saved, {}, {}};
+}
+
+std::function<void()>& MergedHandler()
+{
+    static std::function<void()> handler;
+    return handler;
+}
+
+void OnTablesMerged(std::function<void()> handler)
+{
+    MergedHandler() = std::move(handler);
+}
+
+void TellMerged(const QString& name)
+{
+    if (MergedHandler())
+        MergedHandler()();
+    platform::ShowMessage(tr("Another program changed \"%1\" while Duetide had it open. Duetide "
+                             "has kept its changes and yours: please check them.")
+                              .arg(QDir::toNativeSeparators(DataFilePath(name))));
+}
+
+DataFileAppend AppendDataFile(const QString& name, const QByteArray& lines)
+{
+    const QString path = DataFilePath(name);
+    if (!StillOurs())
+        return {};
+    bool landed = false;
+    const QString reason = AppendLines(path, lines, &landed);
+    if (!reason.isEmpty())
+        TellFailed(path, reason);
+    return {reason.isEmpty(), landed};
+}
+
+void ForgetDataFiles()
+{
+    KnownFiles().clear();
+}
+
+void RemoveLeftoverSaves()
+{
+    for (const platform::FolderItem& item : DataRoot.Items()) {
+        if (item.Name().contains(QLatin1String(".duetide-save-")) && !item.Directory())
+            QFile::remove(item.NativePath());
+    }
 }
 
 } // namespace MainM

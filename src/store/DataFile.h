@@ -1,23 +1,53 @@
 #pragma once
 
+#include "SafeRead.h"
+
 #include <QByteArray>
 #include <QString>
 
-#include <optional>
+#include <functional>
 
-// The files of the data store, by name.
+// The files of the data store, by name. Every save of the planner goes
+// through here: it is refused once another planner has taken the store's
+// lock, and a whole-file save never overwrites a file that something else
+// has changed since this planner last read or wrote it.
 namespace MainM {
 
 // The file in DataRoot whose name matches in any letter case (the store may
 // come from a system whose file names ignore case), else one of that name.
 QString DataFilePath(const QString& name);
 
-// The whole file, or nothing when it cannot be opened.
-std::optional<QByteArray> ReadDataFile(const QString& name);
+// The whole file, or why not. What it held is remembered for the next save.
+FileReading ReadDataFile(const QString& name);
 
-// Replace, or append to, a data file. On failure the user is told once, the
-// planner's tables stay as they are and the next save tries again.
-bool SaveDataFile(const QString& name, const QByteArray& content);
-bool AppendDataFile(const QString& name, const QByteArray& lines);
+enum class SaveOutcome { Saved, Failed, ChangedOnDisk };
+struct DataFileSave
+{
+    SaveOutcome outcome = SaveOutcome::Failed;
+    // ChangedOnDisk: the file as it is now and as this planner last knew it.
+    // From now on the file as it is counts as known, so once the caller has
+    // merged both into its tables the next save goes through.
+    QByteArray onDisk;
+    QByteArray lastKnown;
+};
+// Replaces a data file. On failure the user has been told, and the
+// planner's tables stay as they are.
+DataFileSave SaveDataFile(const QString& name, const QByteArray& content);
+// After the tables took in a file's changes from elsewhere: brings the
+// screen up to date (the handler set by the planner) and tells the user.
+void TellMerged(const QString& name);
+void OnTablesMerged(std::function<void()> handler);
+
+struct DataFileAppend
+{
+    bool saved = false;
+    bool landed = false; // the lines are in the file, even if not `saved`
+};
+DataFileAppend AppendDataFile(const QString& name, const QByteArray& lines);
+
+// Forgets what every file held: a store used afresh.
+void ForgetDataFiles();
+// Removes what killed saves left behind; only with the store's lock held.
+void RemoveLeftoverSaves();
 
 } // namespace MainM

@@ -54,8 +54,11 @@ void AppendNumber(QString& out, qint64 n)
 
 } // namespace
 
-QString DecodeText(const QByteArray& bytes)
+QString DecodeText(const QByteArray& whole)
 {
+    // Editors on Windows start a file with a byte-order mark; it is no part
+    // of the first field.
+    const QByteArray bytes = whole.startsWith("\xEF\xBB\xBF") ? whole.sliced(3) : whole;
     if (QByteArrayView(bytes).isValidUtf8())
         return QString::fromUtf8(bytes);
     QString text;

@@ -15,6 +15,7 @@ namespace MainM {
 
 // A file's text: UTF-8, except that a line which is not valid UTF-8 is read
 // as Latin-1, so that no character is lost and the good lines stay as they are.
+// A UTF-8 byte-order mark at the start is skipped.
 QString DecodeText(const QByteArray& bytes);
 // CR LF, LF and a lone CR all end a line; a line end at the very end adds no
 // empty line. The lines are views into `text`.

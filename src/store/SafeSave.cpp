@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <optional>
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -79,43 +81,17 @@ int SyncFolder(const QString& folder)
     return ::fsync(fd.get()) == 0 ? 0 : errno;
 }
 
-// Just after the last of the bytes `ends` before `end`; 0 when there is
-// none, -1 when the file cannot be read.
-off_t AfterLast(int fd, off_t end, const char* ends)
-{
-    char buffer[4096];
-    while (end > 0) {
-        const off_t from = end > off_t(sizeof buffer) ? end - off_t(sizeof buffer) : 0;
-        const ssize_t n = ::pread(fd, buffer, size_t(end - from), from);
-        if (n != end - from)
-            return -1;
-        for (ssize_t i = n - 1; i >= 0; --i) {
-            if (buffer[i] != '\0' && std::strchr(ends, buffer[i]))
-                return from + i + 1;
-        }
-        end = from;
-    }
-    return 0;
-}
-
-// Where the last whole line ends, so that an append first cuts off what an
-// interrupted one left; -1 when the file cannot be read. A file that ends in
-// CR was cut between the CR and the LF of its last line, unless its lines
-// end in CR alone.
-off_t EndOfLastWholeLine(int fd, off_t size)
+// True when the file's last byte ends a line (or it is empty); false when
+// an interrupted append or a hand-made file left a line without its end.
+// Nothing when the file cannot be read.
+std::optional<bool> EndsWithLineEnd(int fd, off_t size)
 {
     if (size == 0)
-        return 0;
+        return true;
     char last = 0;
     if (::pread(fd, &last, 1, size - 1) != 1)
-        return -1;
-    if (last == '\n')
-        return size;
-    if (last == '\r') {
-        const off_t afterLineFeed = AfterLast(fd, size - 1, "\n");
-        return afterLineFeed == 0 ? size : afterLineFeed;
-    }
-    return AfterLast(fd, size, "\r\n");
+        return std::nullopt;
+    return last == '\n' || last == '\r';
 }
 
 QString TemporaryNameBeside(const QString& path)
@@ -126,8 +102,10 @@ QString TemporaryNameBeside(const QString& path)
 
 } // namespace
 
-QString WriteWholeFile(const QString& path, const QByteArray& content)
+QString WriteWholeFile(const QString& path, const QByteArray& content, bool* landed)
 {
+    if (landed)
+        *landed = false;
     // A data file that is a link is saved where the link points.
     const QFileInfo info(path);
     const QString target = info.isSymLink() && info.exists() ? info.canonicalFilePath() : path;
@@ -159,13 +137,17 @@ QString WriteWholeFile(const QString& path, const QByteArray& content)
         return fail(errno);
     if (::rename(Encoded(temporary).constData(), Encoded(target).constData()) != 0)
         return fail(errno);
+    if (landed)
+        *landed = true;
     if (const int error = SyncFolder(QFileInfo(target).absolutePath()))
         return SystemReason(error);
     return {};
 }
 
-QString AppendLines(const QString& path, const QByteArray& lines)
+QString AppendLines(const QString& path, const QByteArray& lines, bool* landed)
 {
+    if (landed)
+        *landed = false;
     const bool existed = QFileInfo::exists(path);
     Fd file(::open(Encoded(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666));
     if (file.get() < 0)
@@ -175,22 +157,26 @@ QString AppendLines(const QString& path, const QByteArray& lines)
     };
     if (::fstat(file.get(), &status) != 0)
         return SystemReason(errno);
-    const off_t start = EndOfLastWholeLine(file.get(), status.st_size);
-    if (start < 0)
+    const off_t start = status.st_size;
+    const std::optional<bool> lineEnded = EndsWithLineEnd(file.get(), start);
+    if (!lineEnded)
         return SystemReason(errno);
-    if (start != status.st_size && ::ftruncate(file.get(), start) != 0)
-        return SystemReason(errno);
+    // A last line without its end keeps it as a line of its own: every
+    // record already there stays whole.
+    const QByteArray added = *lineEnded || lines.isEmpty() ? lines : "\r\n" + lines;
 
     const auto fail = [&](int error) {
-        // Back to the whole lines it held, so no partial line stays.
+        // Back to what it held, so no partial line stays.
         if (::ftruncate(file.get(), start) == 0)
             ::fdatasync(file.get());
         return SystemReason(error);
     };
-    if (const int error = WriteAll(file.get(), lines, start))
+    if (const int error = WriteAll(file.get(), added, start))
         return fail(error);
     if (::fdatasync(file.get()) != 0)
         return fail(errno);
+    if (landed)
+        *landed = true;
     if (!existed) {
         if (const int error = SyncFolder(QFileInfo(path).absolutePath()))
             return SystemReason(error);

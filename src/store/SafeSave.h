@@ -5,16 +5,18 @@
 
 // Writing files so that a crash, a kill or a full disk never leaves a damaged
 // file behind. Each returns an empty text on success, else the reason in
-// plain words.
+// plain words. `landed` tells whether the new bytes are in the file all the
+// same: a failure of the last step, the sync of the folder, leaves them there.
 namespace MainM {
 
 // The new content goes to a temporary file that replaces the old one only
 // once every byte is on the disk.
-QString WriteWholeFile(const QString& path, const QByteArray& content);
+QString WriteWholeFile(const QString& path, const QByteArray& content, bool* landed = nullptr);
 
-// Adds whole lines at the end, creating the file when missing. A partial last
-// line left by an earlier interrupted append is cut off first; on failure the
-// file is cut back to where it was.
-QString AppendLines(const QString& path, const QByteArray& lines);
+// Adds whole lines at the end, creating the file when missing. A last line
+// without its line end (a hand-made file, or an append cut short) gets one
+// first, so that every record in the file stays whole; on failure the file is
+// cut back to what it held.
+QString AppendLines(const QString& path, const QByteArray& lines, bool* landed = nullptr);
 
 } // namespace MainM

@@ -2,7 +2,12 @@
 
 #include "DataFile.h"
 #include "Lines.h"
+#include "Unsaved.h"
 #include "model/Tables.h"
+#include "platform/Dialogs.h"
+
+#include <QCoreApplication>
+#include <QDir>
 
 namespace MainM {
 
@@ -12,15 +17,40 @@ const QString FileName = QStringLiteral("Portable Settings");
 
 void LoadSettings()
 {
-    const ViewSettings settings = ParseSettings(ReadDataFile(FileName).value_or(QByteArray()));
+    const ViewSettings settings =
+        ParseSettings(ReadDataFile(FileName).bytes.value_or(QByteArray()));
     DaysView = settings.daysView;
     DaysViewDays = settings.daysViewDays;
 }
 
+bool WriteSettingsFile()
+{
+    // Read again for each try: a change made elsewhere meanwhile is kept.
+    for (int round = 0; round < 3; ++round) {
+        const FileReading old = ReadDataFile(FileName);
+        if (!old.bytes && !old.missing) {
+            platform::ShowMessage(
+                QCoreApplication::translate("MainM",
+                                            "Duetide did not save \"%1\": it could not be read "
+                                            "(%2), and saving it now would lose what it holds.")
+                    .arg(QDir::toNativeSeparators(DataFilePath(FileName)), old.reason));
+            return false;
+        }
+        const QByteArray content =
+            WithSettings(old.bytes.value_or(QByteArray()), {DaysView, DaysViewDays});
+        const SaveOutcome outcome = SaveDataFile(FileName, content).outcome;
+        if (outcome != SaveOutcome::ChangedOnDisk)
+            return outcome == SaveOutcome::Saved;
+    }
+    return false;
+}
+
 bool SaveSettings()
 {
-    const QByteArray old = ReadDataFile(FileName).value_or(QByteArray());
-    return SaveDataFile(FileName, WithSettings(old, {DaysView, DaysViewDays}));
+    const bool saved = WriteSettingsFile();
+    MarkUnsaved(StoreFile::Settings, !saved);
+    SaveUnsavedFiles(StoreFile::Settings);
+    return saved;
 }
 
 } // namespace MainM

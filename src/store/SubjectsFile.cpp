@@ -2,40 +2,98 @@
 
 #include "DataFile.h"
 #include "Lines.h"
+#include "Merge.h"
+#include "Unsaved.h"
 #include "model/Tables.h"
 #include "platform/Dialogs.h"
 
 #include <QCoreApplication>
+#include <QSet>
 
 namespace MainM {
 
 namespace {
+
 const QString FileName = QStringLiteral("Subjects.txt");
-}
 
-bool LoadSubjects()
-{
-    const std::optional<QByteArray> bytes = ReadDataFile(FileName);
-    if (!bytes) {
-        platform::ShowMessage(
-            QCoreApplication::translate("MainM", "NilObjectException in LoadSubject"));
-        return false;
-    }
-    ClearSubjects();
-    const QString text = DecodeText(*bytes);
-    for (const QStringView line : SplitLines(text)) {
-        if (!IsBlankLine(line))
-            AddSubjectEntry(ParseSubjectLine(line));
-    }
-    return true;
-}
-
-bool SaveSubjects()
+QByteArray Content()
 {
     QString content;
     for (qint32 i = 0; i <= SubjectCount; ++i)
         AppendSubjectLine(content, Subjects[size_t(i)]->SName, *Subjects[size_t(i)]->Colour);
-    return SaveDataFile(FileName, content.toUtf8());
+    return content.toUtf8();
+}
+
+// The file's lines as the planner writes them.
+QStringList Records(const QByteArray& bytes)
+{
+    QStringList records;
+    const QString text = DecodeText(bytes);
+    for (const QStringView line : SplitLines(text)) {
+        if (!IsBlankLine(line)) {
+            const std::shared_ptr<SubjectDef> subject = ParseSubjectLine(line);
+            records << SubjectLine(subject->SName, *subject->Colour);
+        }
+    }
+    return records;
+}
+
+} // namespace
+
+void FillSubjects(const QByteArray& bytes)
+{
+    QSet<QString> hidden;
+    for (qint32 i = 0; i <= SubjectCount; ++i) {
+        if (Subjects[size_t(i)]->Invisible)
+            hidden.insert(Subjects[size_t(i)]->SName.toLower());
+    }
+    ClearSubjects();
+    const QString text = DecodeText(bytes);
+    for (const QStringView line : SplitLines(text)) {
+        if (!IsBlankLine(line)) {
+            std::shared_ptr<SubjectDef> subject = ParseSubjectLine(line);
+            subject->Invisible = hidden.contains(subject->SName.toLower());
+            AddSubjectEntry(std::move(subject));
+        }
+    }
+}
+
+bool LoadSubjects()
+{
+    const FileReading reading = ReadDataFile(FileName);
+    if (!reading.bytes) {
+        platform::ShowMessage(
+            QCoreApplication::translate("MainM", "NilObjectException in LoadSubject") + u'\n'
+            + reading.reason);
+        return false;
+    }
+    ClearSubjects();
+    FillSubjects(*reading.bytes);
+    return true;
+}
+
+bool WriteSubjectsFile()
+{
+    // Again after a merge, and so on while something else keeps changing it.
+    for (int round = 0; round < 3; ++round) {
+        const QByteArray content = Content();
+        const DataFileSave save = SaveDataFile(FileName, content);
+        if (save.outcome != SaveOutcome::ChangedOnDisk)
+            return save.outcome == SaveOutcome::Saved;
+        const QStringList merged =
+            MergeRecords(Records(save.lastKnown), Records(content), Records(save.onDisk));
+        FillSubjects(merged.join(QString()).toUtf8());
+        TellMerged(FileName);
+    }
+    return false;
+}
+
+bool SaveSubjects()
+{
+    const bool saved = WriteSubjectsFile();
+    MarkUnsaved(StoreFile::Subjects, !saved);
+    SaveUnsavedFiles(StoreFile::Subjects);
+    return saved;
 }
 
 } // namespace MainM

@@ -5,12 +5,12 @@
 #include "model/Tables.h"
 #include "platform/Dialogs.h"
 #include "store/ProjectsFile.h"
+#include "store/SafeRead.h"
 #include "store/SafeSave.h"
 #include "store/SubjectsFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QStandardPaths>
 
 namespace MainM {
@@ -82,14 +82,16 @@ void ImportSubject()
                                                      {}});
     if (path.isEmpty())
         return;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // A subject with its projects is a few kilobytes; anything far larger,
+    // a device or a pipe is no transfer file, and must not hang the planner.
+    const FileReading file = ReadWholeFile(path, MaxTransferFileSize);
+    if (!file.bytes) {
         platform::ShowMessage(tr("Duetide could not open \"%1\": %2.")
-                                  .arg(QDir::toNativeSeparators(path), file.errorString()));
+                                  .arg(QDir::toNativeSeparators(path), file.reason));
         return;
     }
     // Any other file chosen by mistake must not put rubbish into the store.
-    const TransferReading reading = ReadTransfer(file.readAll());
+    const TransferReading reading = ReadTransfer(*file.bytes);
     if (!reading.content) {
         platform::ShowMessage(tr("This file is not a Duetide subject transfer file.") + u'\n'
                               + tr("Line %1 cannot be read.").arg(reading.badLine));

@@ -14,6 +14,9 @@
 // from one data store to another.
 namespace MainM {
 
+// Far beyond any real subject with its projects.
+constexpr qint64 MaxTransferFileSize = 1024 * 1024;
+
 struct TransferFileType
 {
     QString displayName; // "Duetide Subject Transfer"

@@ -2,6 +2,7 @@
 
 #include "Controls.h"
 #include "MenuF.h"
+#include "app/App.h"
 #include "app/MenuBar.h"
 #include "app/StartUp.h"
 #include "editors/ProjectEditing.h"
@@ -10,6 +11,7 @@
 #include "list/DisplayList.h"
 #include "platform/Host.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QPushButton>
 #include <QTimer>
@@ -82,6 +84,17 @@ QAction* MenuButF::MenuItem(const QString& name) const
     return m_menuBar->Item(name);
 }
 
+void MenuButF::BringForward()
+{
+    show();
+    raise();
+    activateWindow();
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        modal->raise();
+        modal->activateWindow();
+    }
+}
+
 void MenuButF::closeEvent(QCloseEvent* event)
 {
     if (!platform::QuitRequested())
@@ -118,5 +131,5 @@ void MenuButF::BevelButton5_Action()
 
 void MenuButF::BevelButton4_Action()
 {
-    platform::Quit();
+    MainM::QuitPlanner();
 }

@@ -23,6 +23,10 @@ public:
 
     ~MenuButF() override;
 
+    // Brings the bar, and any window of the planner open in front of it,
+    // before every other window: a second start of the planner asked.
+    void BringForward();
+
     // An item of the menu bar by its name ("ViewWeeks", "FileQuit", ...).
     QAction* MenuItem(const QString& name) const;
 

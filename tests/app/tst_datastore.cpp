@@ -23,6 +23,14 @@ void StartUp()
     MenuButF::Get();
 }
 
+// Files in the way of a store both beside the program and in the home folder.
+void BlockStores(TempVolume& volume)
+{
+    volume.WriteFile(QStringLiteral("012345/Ferrowind"), "a file");
+    volume.WriteFile(QStringLiteral("home/user/Ferrowind"), "a file");
+    volume.PlaceProgram(QStringLiteral("012345/duetide"));
+}
+
 } // namespace
 
 class TestDataStore : public QObject
@@ -134,11 +142,21 @@ private Q_SLOTS:
         QCOMPARE(DataRoot.NativePath(), volume.Path(QStringLiteral("home/user/Ferrowind/Duetide")));
     }
 
-    void aFileInTheWayAtAHomeFolderMeansTheStoreIsNotFound()
+    // A pupil's folder that cannot take a store sends the planner to the
+    // user's home folder, rather than asking at every start.
+    void aFileInTheWayAtADigitsFolderMeansTheHomeFolder()
     {
         TempVolume volume;
         volume.WriteFile(QStringLiteral("012345/Ferrowind"), "a file");
         volume.PlaceProgram(QStringLiteral("012345/duetide"));
+        QVERIFY(FindDataPath());
+        QCOMPARE(DataRoot.NativePath(), volume.Path(QStringLiteral("home/user/Ferrowind/Duetide")));
+    }
+
+    void aFileInTheWayThereAndAtHomeMeansTheStoreIsNotFound()
+    {
+        TempVolume volume;
+        BlockStores(volume);
         QVERIFY(!FindDataPath());
         QVERIFY(DataRoot.IsNull());
     }
@@ -155,7 +173,11 @@ private Q_SLOTS:
         QCOMPARE(volume.ReadFile(store + QStringLiteral("Subjects.txt")), QByteArray());
         QVERIFY(!volume.Exists(store + QStringLiteral("Completed.txt")));
         QVERIFY(!volume.Exists(store + QStringLiteral("Portable Settings")));
-        QCOMPARE(platform::FolderItem::FromPath(volume.Path(store)).Items().size(), 2);
+        // Besides the lock of the running planner.
+        QStringList names;
+        for (const auto& item : platform::FolderItem::FromPath(volume.Path(store)).Items())
+            names << item.Name();
+        QCOMPARE(names, QStringList({"Duetide.lock", "Projects.txt", "Subjects.txt"}));
         QCOMPARE(ProjectCount, -1);
         QCOMPARE(SubjectCount, -1);
     }
@@ -188,8 +210,7 @@ private Q_SLOTS:
     void notFoundAndNoMeansQuit()
     {
         TempVolume volume;
-        volume.WriteFile(QStringLiteral("012345/Ferrowind"), "a file");
-        volume.PlaceProgram(QStringLiteral("012345/duetide"));
+        BlockStores(volume);
         ScriptedDialogs dialogs;
         dialogs.AnswerNo();
         StartUp();
@@ -203,8 +224,7 @@ private Q_SLOTS:
     void notFoundThenCancelMeansQuit()
     {
         TempVolume volume;
-        volume.WriteFile(QStringLiteral("012345/Ferrowind"), "a file");
-        volume.PlaceProgram(QStringLiteral("012345/duetide"));
+        BlockStores(volume);
         ScriptedDialogs dialogs;
         dialogs.AnswerYes();
         dialogs.AnswerNo(); // cancels the folder dialog
@@ -225,9 +245,8 @@ private Q_SLOTS:
     void notFoundThenAChosenFolderIsUsed()
     {
         TempVolume volume;
-        volume.WriteFile(QStringLiteral("012345/Ferrowind"), "a file");
         volume.MakeFolder(QStringLiteral("usb/my data"));
-        volume.PlaceProgram(QStringLiteral("012345/duetide"));
+        BlockStores(volume);
         ScriptedDialogs dialogs;
         dialogs.AnswerYes();
         dialogs.Choose(volume.Path(QStringLiteral("usb/my data")));
@@ -242,10 +261,9 @@ private Q_SLOTS:
     void aChosenFolderThatCannotBeWrittenIsRefused()
     {
         TempVolume volume;
-        volume.WriteFile(QStringLiteral("012345/Ferrowind"), "a file");
         volume.WriteFile(QStringLiteral("locked/Projects.txt"), "0");
         volume.WriteFile(QStringLiteral("locked/Subjects.txt"), "");
-        volume.PlaceProgram(QStringLiteral("012345/duetide"));
+        BlockStores(volume);
         // Root writes anywhere; as root the folder is one that has gone.
         const QString locked = volume.Path(QStringLiteral("locked"));
         if (geteuid() == 0)

@@ -1,5 +1,6 @@
 #include "model/Tables.h"
 #include "store/Lines.h"
+#include "store/DataFile.h"
 #include "store/ProjectsFile.h"
 #include "store/SettingsFile.h"
 #include "store/SubjectsFile.h"
@@ -171,9 +172,9 @@ private Q_SLOTS:
     }
 
     // Each round delivers one project after another. After a kill the archive
-    // holds whole lines and perhaps the start of one more, never anything
-    // else, and the next append cuts that start off. Each round begins anew
-    // with what the kill left of a partial line.
+    // holds what it held, then whole lines and perhaps the start of one more,
+    // never anything else. Each round begins with what the kill left of a
+    // partial line, which the next append keeps as a line of its own.
     void completedFile()
     {
         TempStore store;
@@ -201,35 +202,30 @@ private Q_SLOTS:
             },
             [&] {
                 QByteArray archive = store.Read(QStringLiteral("Completed.txt"));
-                QVERIFY2(archive.startsWith(earlier), "the earlier lines are damaged");
-                archive.remove(0, earlier.size());
-                // Killed before its first append: the last round's partial
-                // line is still there, and nothing else.
-                if (archive == carried)
-                    return;
+                QVERIFY2(archive.startsWith(earlier + carried), "the earlier lines are damaged");
+                archive.remove(0, earlier.size() + carried.size());
                 QVERIFY(LoadProjects());
                 QCOMPARE(ProjectCount, -1);
-                qsizetype at = 0;
+                // A carried partial line first gets its line end.
+                const QByteArray lineEnd = carried.isEmpty() ? QByteArray() : "\r\n";
+                QVERIFY2(lineEnd.startsWith(archive.left(lineEnd.size())), "a damaged line end");
+                const QByteArray rest = archive.mid(lineEnd.size());
                 int whole = 0;
-                QByteArray partial;
-                while (at < archive.size()) {
-                    const QByteArray expected = lineOf(whole);
-                    if (archive.size() - at < expected.size()) {
-                        partial = archive.mid(at);
-                        QVERIFY2(expected.startsWith(partial), "a damaged last line");
-                        ++partialLines;
-                        break;
-                    }
-                    QVERIFY2(archive.mid(at, expected.size()) == expected, "a damaged line");
-                    at += expected.size();
-                    ++whole;
+                qsizetype at = 0;
+                while (rest.size() - at >= lineOf(whole).size()) {
+                    QVERIFY2(rest.mid(at, lineOf(whole).size()) == lineOf(whole), "a damaged line");
+                    at += lineOf(whole++).size();
                 }
+                const QByteArray partial = rest.mid(at);
+                QVERIFY2(lineOf(whole).startsWith(partial), "a damaged last line");
+                partialLines += partial.isEmpty() ? 0 : 1;
                 // "Projects.txt" moves on only once the archive holds the
                 // line, so no delivered project is lost from both files.
                 QVERIFY(whole == NextProjectID || whole == NextProjectID + 1);
                 carried = partial;
-                store.Write(QStringLiteral("Completed.txt"), earlier + partial);
+                store.Write(QStringLiteral("Completed.txt"), earlier + carried);
                 store.Write(QStringLiteral("Projects.txt"), "0\r\n");
+                ForgetDataFiles(); // laid out afresh, as if never read
             },
             figures);
         Report("Completed.txt", figures);

@@ -1,4 +1,5 @@
 #include "model/Tables.h"
+#include "store/DataFile.h"
 #include "store/ProjectsFile.h"
 #include "store/SettingsFile.h"
 #include "store/SubjectsFile.h"
@@ -54,6 +55,7 @@ private Q_SLOTS:
         QCOMPARE(int(Subjects[1]->Colour->Blue), 255);
         QVERIFY(!Subjects[2]->Invisible);
         store.Write(QStringLiteral("Subjects.txt"), "overwritten");
+        ForgetDataFiles(); // as if this planner had never read it
         QVERIFY(SaveSubjects());
         QCOMPARE(store.Read(QStringLiteral("Subjects.txt")), ExampleSubjects);
     }
@@ -65,6 +67,7 @@ private Q_SLOTS:
         QVERIFY(LoadSubjects());
         QCOMPARE(SubjectCount, -1);
         store.Write(QStringLiteral("Subjects.txt"), "x");
+        ForgetDataFiles();
         QVERIFY(SaveSubjects());
         QCOMPARE(store.Read(QStringLiteral("Subjects.txt")), QByteArray());
     }
@@ -80,7 +83,8 @@ private Q_SLOTS:
         QCOMPARE(Projects[2]->Weighting, -2);
         QVERIFY(SaveProjects());
         QCOMPARE(store.Read(QStringLiteral("Projects.txt")), ExampleProjects);
-        QVERIFY(!store.Exists(QStringLiteral("Completed.txt"))); // nothing delivered
+        // Made by the first save, empty while nothing is delivered.
+        QCOMPARE(store.Read(QStringLiteral("Completed.txt")), QByteArray());
     }
 
     void projectsFileFirstLines_data()
@@ -156,41 +160,36 @@ private Q_SLOTS:
         QCOMPARE(store.Read(QStringLiteral("Projects.txt")), QByteArray("0\r\n"));
     }
 
-    void anInterruptedAppendLeavesNoPartialLine()
-    {
-        TempStore store;
-        store.Write(QStringLiteral("Completed.txt"), "1,\"Old\",\"History\",1,4,0,\"\"\r\n2,\"Hal");
-        AddProjectEntry(Project(3, QStringLiteral("New"), ClassDelivered));
-        QVERIFY(SaveProjects());
-        QCOMPARE(store.Read(QStringLiteral("Completed.txt")),
-                 QByteArray("1,\"Old\",\"History\",1,4,0,\"\"\r\n"
-                            "3,\"New\",\"History\",38650,4,10,\"\"\r\n"));
-    }
-
-    // Cut between the CR and the LF of its last line, the archive must not
-    // take that CR for a line end.
-    void anAppendCutBetweenCrAndLfLeavesNoPartialLine_data()
+    // The archive only grows: whatever its last line, every record in it
+    // stays whole after the next delivery.
+    void theArchiveKeepsEveryRecordOfItsTail_data()
     {
         QTest::addColumn<QByteArray>("archive");
-        QTest::addColumn<QByteArray>("kept");
-        QTest::newRow("cut after the CR")
-            << QByteArray("1,\"Old\"\r\n2,\"Half\"\r") << QByteArray("1,\"Old\"\r\n");
-        QTest::newRow("lines that end in CR alone")
+        QTest::addColumn<QByteArray>("joined"); // what comes before the new line
+        QTest::newRow("ended by CR LF")
+            << QByteArray("1,\"Old\"\r\n") << QByteArray("1,\"Old\"\r\n");
+        QTest::newRow("a last record without its line end")
+            << QByteArray("1,\"Old\"\r\n2,\"Last\"") << QByteArray("1,\"Old\"\r\n2,\"Last\"\r\n");
+        QTest::newRow("mixed line ends") << QByteArray("X\nA\rB\r") << QByteArray("X\nA\rB\r");
+        QTest::newRow("lines ending in CR alone")
             << QByteArray("1,\"Old\"\r2,\"Mac\"\r") << QByteArray("1,\"Old\"\r2,\"Mac\"\r");
-        QTest::newRow("a partial line after CR-only lines")
-            << QByteArray("1,\"Old\"\r2,\"Ha") << QByteArray("1,\"Old\"\r");
-        QTest::newRow("only a partial line") << QByteArray("2,\"Ha") << QByteArray();
+        QTest::newRow("cut by a kill between CR and LF")
+            << QByteArray("1,\"Old\"\r\n2,\"Half\"\r") << QByteArray("1,\"Old\"\r\n2,\"Half\"\r");
+        QTest::newRow("cut inside a line")
+            << QByteArray("1,\"Old\"\r\n2,\"Ha") << QByteArray("1,\"Old\"\r\n2,\"Ha\r\n");
+        QTest::newRow("empty") << QByteArray() << QByteArray();
     }
-    void anAppendCutBetweenCrAndLfLeavesNoPartialLine()
+    void theArchiveKeepsEveryRecordOfItsTail()
     {
         QFETCH(QByteArray, archive);
-        QFETCH(QByteArray, kept);
+        QFETCH(QByteArray, joined);
         TempStore store;
         store.Write(QStringLiteral("Completed.txt"), archive);
         AddProjectEntry(Project(3, QStringLiteral("New"), ClassDelivered));
         QVERIFY(SaveProjects());
-        QCOMPARE(store.Read(QStringLiteral("Completed.txt")),
-                 kept + "3,\"New\",\"History\",38650,4,10,\"\"\r\n");
+        const QByteArray after = store.Read(QStringLiteral("Completed.txt"));
+        QCOMPARE(after, joined + "3,\"New\",\"History\",38650,4,10,\"\"\r\n");
+        QVERIFY(after.startsWith(archive));
     }
 
     void handEditedAndHostileLinesDoNoHarm()
@@ -223,9 +222,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("message");
         QTest::newRow("subjects") << "Subjects.txt"
-                                  << "NilObjectException in LoadSubject";
+                                  << "NilObjectException in LoadSubject\nit is not a file";
         QTest::newRow("projects") << "Projects.txt"
-                                  << "NilObjectException in LoadProjects";
+                                  << "NilObjectException in LoadProjects\nit is not a file";
     }
     void unreadableFilesEndTheProgramWithAMessage()
     {

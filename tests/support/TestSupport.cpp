@@ -1,9 +1,13 @@
 #include "TestSupport.h"
 
 #include "list/ProjectF.h"
+#include "app/InstanceChannel.h"
 #include "model/Tables.h"
 #include "platform/Clock.h"
 #include "platform/Host.h"
+#include "store/DataFile.h"
+#include "store/StoreLock.h"
+#include "store/Unsaved.h"
 #include "windows/MenuButF.h"
 
 #include <QApplication>
@@ -61,7 +65,7 @@ void TempVolume::PlaceProgram(const QString& relative, const QString& home,
 {
     WriteFile(relative, "program");
     MakeFolder(home);
-    platform::SetHostOverride({Path(relative), Path(volumeTop), Path(home)});
+    platform::SetHostOverride({Path(relative), Path(volumeTop), Path(home), {}});
 }
 
 TempStore::TempStore()
@@ -127,6 +131,11 @@ void ClearTables()
 void ResetPlanner()
 {
     MenuButF::Discard();
+    MainM::StopListening();
+    MainM::UnlockStore();
+    MainM::ForgetDataFiles();
+    MainM::ForgetUnsaved();
+    MainM::OnTablesMerged({});
     ClearTables();
     MainM::NextProjectID = 0;
     MainM::DataRoot = {};
@@ -176,6 +185,7 @@ QByteArray RunningPlanner::ReadStore(const QString& name) const
 void RunningPlanner::WriteStore(const QString& name, const QByteArray& content) const
 {
     m_volume->WriteFile(PlannerStore + name, content);
+    MainM::ForgetDataFiles();
 }
 
 bool RunningPlanner::InStore(const QString& name) const

@@ -104,6 +104,8 @@ public:
 
     QString StorePath(const QString& name) const;
     QByteArray ReadStore(const QString& name) const;
+    // A file laid out for the test: the planner takes it as never read, so
+    // that its next save writes its tables without merging this in.
     void WriteStore(const QString& name, const QByteArray& content) const;
     bool InStore(const QString& name) const;
 

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+// One writer per data store. A running planner holds a lock file in its
+// store; a second planner on the same store hands over to it or asks the
+// user, and a planner whose lock was taken over saves nothing more.
+namespace MainM {
+
+struct LockOwner
+{
+    qint64 pid = 0;
+    QString host;
+    QString bootId; // tells a process of an earlier boot from a live one
+    QDateTime since;
+    QString token; // the holder's own random mark
+};
+
+enum class LockState {
+    Ours,
+    HeldHere,      // by a live process on this computer
+    HeldElsewhere, // by a planner on another computer
+    Unusable,      // the lock file cannot be made or read
+};
+
+struct LockAttempt
+{
+    LockState state = LockState::Unusable;
+    LockOwner owner; // who holds it, unless it is ours
+    QString reason;  // why it is unusable
+};
+
+// Takes the lock of the store in `folder` unless a live planner holds it. A
+// lock left behind by a planner that died on this computer is taken over.
+LockAttempt LockStore(const QString& folder);
+// Takes the lock whoever holds it: the user said that planner is gone.
+LockAttempt TakeOverStore(const QString& folder);
+
+// Who took this planner's lock from it; nothing while it still holds it, or
+// when it never took one (a store used without the planner's start-up).
+std::optional<LockOwner> LockTakenBy();
+// Removes the lock, if it is still this planner's.
+void UnlockStore();
+
+// The lock file's name, which every reader of the store passes over.
+QString LockFileName();
+
+} // namespace MainM

@@ -1,0 +1,78 @@
+#include "Unsaved.h"
+
+#include "ProjectsFile.h"
+#include "SettingsFile.h"
+#include "SubjectsFile.h"
+
+#include <QSet>
+
+namespace MainM {
+
+namespace {
+
+QSet<StoreFile>& Marked()
+{
+    static QSet<StoreFile> marked;
+    return marked;
+}
+
+QString NameOf(StoreFile file)
+{
+    switch (file) {
+    case StoreFile::Subjects:
+        return QStringLiteral("Subjects.txt");
+    case StoreFile::Projects:
+        return QStringLiteral("Projects.txt");
+    case StoreFile::Settings:
+        break;
+    }
+    return QStringLiteral("Portable Settings");
+}
+
+bool Write(StoreFile file)
+{
+    switch (file) {
+    case StoreFile::Subjects:
+        return WriteSubjectsFile();
+    case StoreFile::Projects:
+        return WriteProjectsFiles();
+    case StoreFile::Settings:
+        break;
+    }
+    return WriteSettingsFile();
+}
+
+} // namespace
+
+void MarkUnsaved(StoreFile file, bool unsaved)
+{
+    if (unsaved)
+        Marked().insert(file);
+    else
+        Marked().remove(file);
+}
+
+QStringList UnsavedFiles()
+{
+    QStringList names;
+    for (const StoreFile file : {StoreFile::Subjects, StoreFile::Projects, StoreFile::Settings}) {
+        if (Marked().contains(file))
+            names << NameOf(file);
+    }
+    return names;
+}
+
+void SaveUnsavedFiles(std::optional<StoreFile> except)
+{
+    for (const StoreFile file : {StoreFile::Subjects, StoreFile::Projects, StoreFile::Settings}) {
+        if (file != except && Marked().contains(file))
+            MarkUnsaved(file, !Write(file));
+    }
+}
+
+void ForgetUnsaved()
+{
+    Marked().clear();
+}
+
+} // namespace MainM

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QStringList>
+
+#include <optional>
+
+// Files whose last save failed. Every later save writes them again, and
+// quitting with one of them unsaved asks the user first.
+namespace MainM {
+
+enum class StoreFile { Subjects, Projects, Settings };
+
+void MarkUnsaved(StoreFile file, bool unsaved);
+// The names of the files not saved yet, as the user knows them.
+QStringList UnsavedFiles();
+// Saves again every file not saved yet, but `except` (being saved already).
+void SaveUnsavedFiles(std::optional<StoreFile> except = std::nullopt);
+// Forgets every mark: a store used afresh.
+void ForgetUnsaved();
+
+} // namespace MainM
