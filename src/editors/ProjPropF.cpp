@@ -9,6 +9,7 @@
 #include "windows/Controls.h"
 
 #include <QComboBox>
+#include <QCompleter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -40,6 +41,9 @@ ProjPropF::ProjPropF()
     , DateErrorLbl(AddLabel("DateErrorLbl",
                             tr("Not a date: type it like 7-Mar-2005, 7/3/05 or 7 March 2005"),
                             {6, 201, 310, 20}))
+    , NotesShortenedLbl(AddLabel("NotesShortenedLbl",
+                                 tr("Too long to edit here: shown shortened, kept as they are"),
+                                 {80, 99, 330, 17}))
 {
     AddLabel("StaticText1", tr("Name:"), {5, 7, 50, 17});
     AddLabel("StaticText2", tr("Subject:"), {216, 6, 54, 19});
@@ -52,10 +56,15 @@ ProjPropF::ProjPropF()
     SubjectCmb->setEditable(true);
     // Enter must not add the typed name as a row of the list.
     SubjectCmb->setInsertPolicy(QComboBox::NoInsert);
+    // Completion offers the subjects that begin with the typed text, but a
+    // new name stays exactly as typed: "Art" must not become "Art History".
+    SubjectCmb->completer()->setCompletionMode(QCompleter::PopupCompletion);
     NotesTxt->setTabChangesFocus(true);
     DoneBut->setDefault(true);
     SetTextColour(DateErrorLbl, Qt::red);
     DateErrorLbl->hide();
+    SetTextColour(NotesShortenedLbl, Qt::darkGray);
+    NotesShortenedLbl->hide();
 
     connect(WeightTxt, &QLineEdit::textChanged, this, &ProjPropF::WeightTxt_TextChange);
     connect(SubjectCmb, &QComboBox::editTextChanged, this, &ProjPropF::SubjectCmb_TextChanged);
@@ -69,7 +78,15 @@ void ProjPropF::Open()
     CentreOnScreen();
 }
 
-void ProjPropF::Display()
+void ProjPropF::SetNotes(const QString& notes)
+{
+    m_notesShortened = notes.size() > NotesEditLimit;
+    NotesTxt->setReadOnly(m_notesShortened);
+    NotesShortenedLbl->setVisible(m_notesShortened);
+    NotesTxt->setPlainText(m_notesShortened ? notes.left(NotesEditLimit / 8) : notes);
+}
+
+bool ProjPropF::Display()
 {
     // Filled with the guard up: a combo box selects and copies its first row
     // as soon as it has one.
@@ -98,7 +115,7 @@ void ProjPropF::Display()
     Updating = false;
     if (selected >= 0)
         SubjectCmb_TextChanged(SubjectCmb->currentText());
-    exec();
+    return exec() == QDialog::Accepted;
 }
 
 void ProjPropF::WeightTxt_TextChange(const QString& text)

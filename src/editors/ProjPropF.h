@@ -17,13 +17,19 @@ public:
     ProjPropF();
 
     // Fills the subject and class lists, selects the current entries and
-    // shows the window; returns when it has closed.
-    void Display();
+    // shows the window; returns when it has closed, true when by Done.
+    bool Display();
+    // Notes this long open read-only and shortened: an editor takes seconds
+    // to lay out a few hundred kilobytes on one line.
+    static constexpr qsizetype NotesEditLimit = 128 * 1024;
+    // Shows the notes, or their beginning, read-only, when they are too long.
+    void SetNotes(const QString& notes);
+    bool NotesShortened() const { return m_notesShortened; }
 
     QString Subject;       // the subject name Done will store
     qint16 ClassV = 0;     // the class to preselect
     qint16 WeightingV = 0; // what the weighting text stands for
-    qint16 EditID = 0;     // index in Projects of the project edited
+    qint32 EditID = 0;     // index in Projects of the project edited
 
     QLineEdit* NameTxt;
     QComboBox* SubjectCmb;
@@ -42,5 +48,7 @@ private:
     void ShowDateError(bool shown);
 
     QWidget* DateErrorLbl;
+    QWidget* NotesShortenedLbl;
     bool Updating = false;
+    bool m_notesShortened = false;
 };

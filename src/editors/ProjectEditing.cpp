@@ -17,25 +17,33 @@ void AddProject()
     auto project = std::make_shared<ProjectDef>();
     project->DueDate = TodayInt;
     project->Weighting = WeightingUnknown;
+    const qint16 counter = NextProjectID;
     project->ID = IssueProjectID();
-    AddProjectEntry(std::move(project));
-    EditProject(ProjectCount);
+    AddProjectEntry(project);
+    if (EditProject(ProjectCount))
+        return;
+    // Nothing rebuilt the list while the editor was up (it is modal), so the
+    // new project is still the last.
+    if (ProjectCount >= 0 && Projects.back() == project) {
+        RemoveProjectEntry(ProjectCount);
+        NextProjectID = counter;
+    }
 }
 
-void EditProject(qint32 index)
+bool EditProject(qint32 index)
 {
     if (index < 0 || index > ProjectCount)
-        return;
+        return false;
     const ProjectDef& project = *Projects[size_t(index)];
     ProjPropF editor;
     editor.NameTxt->setText(project.PName);
     editor.Subject = project.Subject;
     editor.WeightTxt->setText(ResolveWeighting(project.Weighting));
     editor.ClassV = project.ClassV;
-    editor.NotesTxt->setPlainText(ExpandStr(project.Description));
+    editor.SetNotes(ExpandStr(project.Description));
     editor.DueDateTxt->setText(CDate(project.DueDate));
-    editor.EditID = qint16(index);
-    editor.Display();
+    editor.EditID = index;
+    return editor.Display();
 }
 
 void UpdateProject(qint32 index, const ProjPropF& editor)
@@ -46,7 +54,9 @@ void UpdateProject(qint32 index, const ProjPropF& editor)
     if (editor.ClassCmb->currentIndex() >= 0)
         project.ClassV = qint16(editor.ClassCmb->currentIndex());
     project.Weighting = editor.WeightingV;
-    project.Description = CompStr(editor.NotesTxt->toPlainText());
+    // Notes shown shortened are kept as they are stored.
+    if (!editor.NotesShortened())
+        project.Description = CompStr(editor.NotesTxt->toPlainText());
     project.DueDate = CIntOfDate(editor.DueDateTxt->text());
 }
 

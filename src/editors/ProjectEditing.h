@@ -8,11 +8,12 @@ class ProjPropF;
 namespace MainM {
 
 // Appends a new project, due today with its weighting not known yet, and
-// opens the editor on it; returns when the editor has closed.
+// opens the editor on it; returns when the editor has closed. A project the
+// user cancels is taken out again, and its ID is not used up.
 void AddProject();
 // Opens the editor on the project at that index of Projects; returns when
-// the editor has closed.
-void EditProject(qint32 index);
+// the editor has closed, true when by Done.
+bool EditProject(qint32 index);
 // Copies the editor's values into the project at that index.
 void UpdateProject(qint32 index, const ProjPropF& editor);
 

@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QPushButton>
 
 QPointer<SubjManageF> SubjManageF::s_current;
@@ -26,6 +27,7 @@ SubjManageF::SubjManageF()
     // must not add rows: row k stays subject k.
     SubjectCmb->setEditable(true);
     SubjectCmb->setInsertPolicy(QComboBox::NoInsert);
+    SubjectCmb->completer()->setCompletionMode(QCompleter::PopupCompletion);
     EditBut->setAutoDefault(false);
     DelBut->setAutoDefault(false);
 
@@ -70,16 +72,26 @@ void SubjManageF::SubjectCmb_Change()
     VisiChk->setChecked(!subject.Invisible);
 }
 
+int SubjManageF::ChosenRow() const
+{
+    // Typing leaves the last chosen row selected: the buttons must act on the
+    // subject whose name is shown, or on none.
+    const int row = SubjectCmb->currentIndex();
+    if (row >= 0 && SubjectCmb->itemText(row) == SubjectCmb->currentText())
+        return row;
+    return SubjectCmb->findText(SubjectCmb->currentText(), Qt::MatchFixedString);
+}
+
 void SubjManageF::EditBut_Action()
 {
-    const int row = SubjectCmb->currentIndex();
+    const int row = ChosenRow();
     if (row >= 0)
         MainM::EditSubject(row, true);
 }
 
 void SubjManageF::DelBut_Action()
 {
-    const int row = SubjectCmb->currentIndex();
+    const int row = ChosenRow();
     if (row < 0 || MainM::SubjectCount == -1)
         return;
     Updating = true;

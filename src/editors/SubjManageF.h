@@ -40,6 +40,9 @@ private:
     void VisiChk_Action();
     void VisiChk_Close();
     void FillList();
+    // The row of the subject named in the box; -1 when the name typed there
+    // is none of them.
+    int ChosenRow() const;
 
     bool Updating = false;
     static QPointer<SubjManageF> s_current;

@@ -110,7 +110,10 @@ qint32 CIntOfDate(const QString& text, bool* ok)
     }
 
     const QDate date(YearOf(token), MonthOf(monthToken), DigitsValue(dayToken));
-    const bool valid = date.isValid() && date.year() >= FirstYear && date.year() <= LastYear;
+    // "7/3/2005/" is no date: the year would silently become 2000.
+    const bool endsInSeparator = !text.trimmed().isEmpty() && separators.contains(text.trimmed().back());
+    const bool valid = date.isValid() && date.year() >= FirstYear && date.year() <= LastYear
+                       && !endsInSeparator;
     if (ok)
         *ok = valid;
     return valid ? DayNumberOf(date) : 0;

@@ -242,6 +242,9 @@ private Q_SLOTS:
             QVERIFY(editor.isValid());
             Fill(editor, NameField, QLatin1String(project.name));
             Fill(editor, SubjectBox, QStringLiteral("History"));
+            // Closes the list of subjects on offer, which would take the
+            // next click.
+            Keys({QStringLiteral("Tab")});
             Fill(editor, DueDateField, DateText(today.addDays(project.days)));
             Fill(editor, WeightField, QLatin1String(project.weighting));
             Click(editor, ProjectDone);

@@ -39,7 +39,6 @@ private Q_SLOTS:
             << "1-1-85" << DayNumberOf(QDate(1985, 1, 1)) << "1-Jan-1985";
         QTest::newRow("short year 99")
             << "1-1-99" << DayNumberOf(QDate(1999, 1, 1)) << "1-Jan-1999";
-        QTest::newRow("empty year") << "7-3-" << DayNumberOf(QDate(2000, 3, 7)) << "7-Mar-2000";
         QTest::newRow("Sept") << "1 Sept 2005" << DayNumberOf(QDate(2005, 9, 1)) << "1-Sep-2005";
         QTest::newRow("s") << "1 s 2005" << DayNumberOf(QDate(2005, 9, 1)) << "1-Sep-2005";
         QTest::newRow("JUL") << "4 JUL 2005" << DayNumberOf(QDate(2005, 7, 4)) << "4-Jul-2005";
@@ -78,6 +77,11 @@ private Q_SLOTS:
         QTest::newRow("letters in the day") << "7th March 2005";
         QTest::newRow("letters in a short year") << "7 Mar x";
         QTest::newRow("letters in the year") << "7 Mar 2005x";
+        // A trailing separator would leave an empty year, read as 2000.
+        QTest::newRow("empty year") << "7-3-";
+        QTest::newRow("trailing slash") << "7/3/2005/";
+        QTest::newRow("trailing dash") << "7-Mar-2005-";
+        QTest::newRow("trailing separator before blanks") << "7 Mar 2005/  ";
         QTest::newRow("year 1900") << "1 Jan 1900";
         QTest::newRow("year 2100") << "1 Jan 2100";
         QTest::newRow("huge year") << "1 Jan 99999999999";
