@@ -12,7 +12,14 @@
 #include <QHash>
 #include <QLocale>
 
+#include <QDeadlineTimer>
+#include <QThread>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace MainM {
 
@@ -74,21 +81,99 @@ void TellFailed(const QString& path, const QString& reason)
 
 // A planner whose lock was taken over must not overwrite the work of the
 // one that took it.
-bool StillOurs()
+void TellTakenOver(const LockOwner& owner)
 {
-    const std::optional<LockOwner> owner = LockTakenBy();
-    if (!owner)
-        return true;
-    const QString host = owner->host.isEmpty() ? tr("another computer") : owner->host;
-    const QString when = owner->since.isValid()
-                             ? QLocale().toString(owner->since.toLocalTime(), QLocale::ShortFormat)
+    const QString host = owner.host.isEmpty() ? tr("another computer") : owner.host;
+    const QString when = owner.since.isValid()
+                             ? QLocale().toString(owner.since.toLocalTime(), QLocale::ShortFormat)
                              : tr("an unknown time");
     if (platform::AskYesNo(tr("Duetide on \"%1\" took over this data store at %2, so this planner "
                               "saves nothing more: it would overwrite that planner's work.")
                                .arg(host, when)
                            + u'\n' + tr("Quit now?")))
         platform::Quit();
-    return false;
+}
+
+// The saves of all planners on one store take turns (an advisory lock on
+// the store folder), so that the check that a file is unchanged and the
+// write that follows are one step to every other planner.
+class SaveTurn
+{
+public:
+    SaveTurn()
+        : m_fd(::open(QFile::encodeName(DataRoot.NativePath()).constData(),
+                      O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+        // Saves take milliseconds: a turn not had in seconds belongs to a
+        // planner that hangs, and this save fails rather than wait for ever.
+        const QDeadlineTimer deadline(5000);
+        while (m_fd >= 0 && ::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
+            if ((errno != EWOULDBLOCK && errno != EINTR) || deadline.hasExpired()) {
+                ::close(m_fd);
+                m_fd = -1;
+                break;
+            }
+            QThread::msleep(10);
+        }
+    }
+    ~SaveTurn()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    SaveTurn(const SaveTurn&) = delete;
+    SaveTurn& operator=(const SaveTurn&) = delete;
+    explicit operator bool() const { return m_fd >= 0; }
+
+private:
+    int m_fd;
+};
+
+// What stands in the way of a save, if anything: the lock taken over by
+// another planner, or no turn to be had. Tells the user.
+bool MaySave(const SaveTurn& turn, const QString& path)
+{
+    if (!turn) {
+        TellFailed(path, tr("another program is saving in the data store"));
+        return false;
+    }
+    return !LockTakenBy();
+}
+
+// Saving nothing; when because the lock was taken, the user is told so
+// once the turn is given back.
+DataFileSave TakenOver()
+{
+    if (const std::optional<LockOwner> owner = LockTakenBy())
+        TellTakenOver(*owner);
+    return {};
+}
+
+// Writes the file unless it changed since this planner last knew it; then
+// it hands back both states for the caller to merge.
+DataFileSave CheckedWrite(const QString& path, const QByteArray& content, QString& failure)
+{
+    if (const auto known = KnownFiles().constFind(path);
+        known != KnownFiles().cend() && StampOf(path) != known->stamp) {
+        const FileReading now = ReadWholeFile(path);
+        if (!now.bytes && !now.missing) {
+            failure = now.reason;
+            return {};
+        }
+        const QByteArray onDisk = now.bytes.value_or(QByteArray());
+        if (onDisk != known->bytes || !now.bytes != !known->stamp.exists) {
+            const QByteArray lastKnown = known->bytes;
+            Remember(path, onDisk);
+            return {SaveOutcome::ChangedOnDisk, onDisk, lastKnown};
+        }
+    }
+    bool landed = false;
+    failure = WriteWholeFile(path, content, &landed);
+    if (landed)
+        Remember(path, content);
+    if (!failure.isEmpty())
+        return {};
+    return {SaveOutcome::Saved, {}, {}};
 }
 
 } // namespace
@@ -111,31 +196,20 @@ FileReading ReadDataFile(const QString& name)
 DataFileSave SaveDataFile(const QString& name, const QByteArray& content)
 {
     const QString path = DataFilePath(name);
-    if (!StillOurs())
-        return {};
-    if (const auto known = KnownFiles().constFind(path);
-        known != KnownFiles().cend() && StampOf(path) != known->stamp) {
-        const FileReading now = ReadWholeFile(path);
-        if (!now.bytes && !now.missing) {
-            TellFailed(path, now.reason);
-            return {};
-        }
-        const QByteArray onDisk = now.bytes.value_or(QByteArray());
-        if (onDisk != known->bytes || !now.bytes != !known->stamp.exists) {
-            const QByteArray lastKnown = known->bytes;
-            Remember(path, onDisk);
-            return {SaveOutcome::ChangedOnDisk, onDisk, lastKnown};
-        }
+    DataFileSave result;
+    QString failure;
+    bool mayNot = false;
+    {
+        const SaveTurn turn;
+        mayNot = !MaySave(turn, path);
+        if (!mayNot)
+            result = CheckedWrite(path, content, failure);
     }
-    bool landed = false;
-    const QString reason = WriteWholeFile(path, content, &landed);
-    if (landed)
-        Remember(path, content);
-    if (!reason.isEmpty()) {
-        TellFailed(path, reason);
-        return {};
-    }
-    return {SaveOutcome::Saved, {}, {}};
+    if (mayNot)
+        return TakenOver();
+    if (!failure.isEmpty())
+        TellFailed(path, failure);
+    return result;
 }
 
 std::function<void()>& MergedHandler()
@@ -161,10 +235,19 @@ void TellMerged(const QString& name)
 DataFileAppend AppendDataFile(const QString& name, const QByteArray& lines)
 {
     const QString path = DataFilePath(name);
-    if (!StillOurs())
-        return {};
     bool landed = false;
-    const QString reason = AppendLines(path, lines, &landed);
+    QString reason;
+    bool mayNot = false;
+    {
+        const SaveTurn turn;
+        mayNot = !MaySave(turn, path);
+        if (!mayNot)
+            reason = AppendLines(path, lines, &landed);
+    }
+    if (mayNot) {
+        TakenOver();
+        return {};
+    }
     if (!reason.isEmpty())
         TellFailed(path, reason);
     return {reason.isEmpty(), landed};

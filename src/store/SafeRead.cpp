@@ -51,7 +51,7 @@ FileReading ReadWholeFile(const QString& path, qint64 maxSize)
     if (!S_ISREG(status.st_mode))
         return Failed(tr("it is not a file"));
     if (maxSize >= 0 && status.st_size > maxSize)
-        return Failed(tr("it is larger than %1").arg(QLocale::c().formattedDataSize(maxSize)));
+        return Failed(tr("it is larger than %1").arg(QLocale().formattedDataSize(maxSize, 0)));
 
     QByteArray bytes(qsizetype(status.st_size), Qt::Uninitialized);
     qsizetype done = 0;

@@ -4,6 +4,9 @@
 #include "support/TestSupport.h"
 #include "windows/MenuButF.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
@@ -103,6 +106,99 @@ private Q_SLOTS:
         QVERIFY(FindDataPath());
         QCOMPARE(DataRoot.NativePath(), volume.Path(store));
         QVERIFY(DataRoot.Directory());
+    }
+
+    // A store synced to a network drive is often reached through a link.
+    void aStoreReachedThroughALinkCounts_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("target");
+        QTest::newRow("the company folder") << "012345/Ferrowind"
+                                            << "net/Ferrowind";
+        QTest::newRow("the store folder") << "012345/Ferrowind/Duetide"
+                                          << "net/Duetide";
+    }
+    void aStoreReachedThroughALinkCounts()
+    {
+        QFETCH(QString, link);
+        QFETCH(QString, target);
+        TempVolume volume;
+        volume.WriteFile(QStringLiteral("net/Duetide/Subjects.txt"), "\"Art\",255\r\n");
+        volume.WriteFile(QStringLiteral("net/Ferrowind/Duetide/Subjects.txt"), "\"Art\",255\r\n");
+        volume.MakeFolder(QFileInfo(volume.Path(link)).path().mid(volume.Path().size() + 1));
+        QVERIFY(QFile::link(volume.Path(target), volume.Path(link)));
+        volume.PlaceProgram(QStringLiteral("012345/duetide"));
+        StartUp();
+        QVERIFY(!platform::QuitRequested());
+        QCOMPARE(SubjectCount, 0);
+        QVERIFY(QFileInfo(volume.Path(link)).isSymLink()); // not replaced by a new folder
+    }
+
+    void aLinkPickedInTheFolderDialogIsUsed()
+    {
+        TempVolume volume;
+        volume.MakeFolder(QStringLiteral("net/store"));
+        QVERIFY(QFile::link(volume.Path(QStringLiteral("net/store")),
+                            volume.Path(QStringLiteral("usb-store"))));
+        BlockStores(volume);
+        ScriptedDialogs dialogs;
+        dialogs.AnswerYes();
+        dialogs.Choose(volume.Path(QStringLiteral("usb-store")));
+        StartUp();
+        QVERIFY(!platform::QuitRequested());
+        QCOMPARE(volume.ReadFile(QStringLiteral("net/store/Projects.txt")), QByteArray("0"));
+    }
+
+    // An existing store is never passed over for a new, empty one unasked.
+    void aStoreThatCannotBeWrittenIsNamedAndTheUserChooses_data()
+    {
+        QTest::addColumn<bool>("useHome");
+        QTest::newRow("the home folder instead") << true;
+        QTest::newRow("not the home folder") << false;
+    }
+    void aStoreThatCannotBeWrittenIsNamedAndTheUserChooses()
+    {
+        QFETCH(bool, useHome);
+        TempVolume volume;
+        volume.MakeFolder(QStringLiteral("012345/Ferrowind"));
+        // A folder no one can create files in, root included.
+        const QString store = volume.Path(QStringLiteral("012345/Ferrowind/Duetide"));
+        QVERIFY(QFile::link(QStringLiteral("/proc/self/fdinfo"), store));
+        volume.PlaceProgram(QStringLiteral("012345/duetide"));
+        ScriptedDialogs dialogs;
+        dialogs.Answer({useHome, {}});
+        QCOMPARE(FindDataPath(), useHome);
+        QCOMPARE(dialogs.Asked().size(), 1);
+        QVERIFY2(dialogs.Asked()[0].text.startsWith(
+                     QStringLiteral("There is a data store at %1, but Duetide cannot save in it: ")
+                         .arg(store)),
+                 qPrintable(dialogs.Asked()[0].text));
+        QVERIFY(dialogs.Asked()[0].text.endsWith(
+            QStringLiteral("Would you like to use a data store in your home folder instead?")));
+        if (useHome)
+            QCOMPARE(DataRoot.NativePath(),
+                     volume.Path(QStringLiteral("home/user/Ferrowind/Duetide")));
+    }
+
+    // Installed for everyone, or run by root from the system's folders: the
+    // store goes to the home folder, never to the top of / or into /usr.
+    void aProgramInTheSystemsFoldersKeepsItsStoreAtHome_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::newRow("/usr/bin") << "usr/bin/duetide";
+        QTest::newRow("/usr/local/bin") << "usr/local/bin/duetide";
+        QTest::newRow("/opt") << "opt/duetide/bin/duetide";
+        QTest::newRow("a digits folder inside /usr") << "usr/share/2024/duetide";
+    }
+    void aProgramInTheSystemsFoldersKeepsItsStoreAtHome()
+    {
+        QFETCH(QString, program);
+        TempVolume volume;
+        volume.PlaceProgram(program, QStringLiteral("home/user"), {}, true);
+        QVERIFY(FindDataPath());
+        QCOMPARE(DataRoot.NativePath(), volume.Path(QStringLiteral("home/user/Ferrowind/Duetide")));
+        QVERIFY(!volume.Exists(QStringLiteral("Ferrowind")));
+        QVERIFY(!volume.Exists(QStringLiteral("usr/share/2024/Ferrowind")));
     }
 
     // The program's path comes with its links resolved; a home folder reached

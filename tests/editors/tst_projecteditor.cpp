@@ -342,6 +342,89 @@ private Q_SLOTS:
         QCOMPARE(Projects[0]->PName, stored);
     }
 
+    // An added project the user cancels leaves nothing behind: no "? Today"
+    // strip, no empty line in the file with the next change, no ID used up.
+    void aCancelledNewProjectIsTakenOutAgain_data()
+    {
+        QTest::addColumn<bool>("byEscape");
+        QTest::newRow("Escape") << true;
+        QTest::newRow("the close box") << false;
+    }
+    void aCancelledNewProjectIsTakenOutAgain()
+    {
+        QFETCH(bool, byEscape);
+        AddEssay();
+        NextProjectID = 4;
+        WhenModal<ProjPropF>([byEscape](ProjPropF* editor) {
+            Type(editor->NameTxt, QStringLiteral("Half typed"));
+            if (byEscape)
+                QTest::keyClick(editor->NameTxt, Qt::Key_Escape);
+            else
+                editor->close();
+        });
+        AddProject();
+        QCOMPARE(ProjectCount, 0);
+        QCOMPARE(NextProjectID, qint16(4));
+        Edit(0, [](ProjPropF* editor) { PressDone(editor); }); // another change
+        QCOMPARE(m_planner.ReadStore(QStringLiteral("Projects.txt")),
+                 "4\r\n0,\"Essay\",\"History\"," + QByteArray::number(DayNumberOf(Today))
+                     + ",0,10,\"\"\r\n");
+    }
+
+    // Completion may offer "Art History" for "Art", never put it in place of
+    // what was typed.
+    void theBeginningOfASubjectIsStoredAsTyped()
+    {
+        AddSubjectEntry(MakeSubject(QStringLiteral("Art History")));
+        AddEssay();
+        Edit(0, [](ProjPropF* editor) {
+            editor->SubjectCmb->lineEdit()->selectAll();
+            QTest::keyClicks(editor->SubjectCmb->lineEdit(), QStringLiteral("Art"));
+            QCOMPARE(editor->SubjectCmb->currentText(), QStringLiteral("Art"));
+            PressDone(editor);
+        });
+        QCOMPARE(Projects[0]->Subject, QStringLiteral("Art"));
+    }
+
+    // An editor takes many seconds to lay out a few hundred kilobytes on one
+    // line: such notes are shown shortened, read-only, and kept as stored.
+    void notesTooLongToEditAreShownShortenedAndKept()
+    {
+        AddEssay();
+        const QString notes(ProjPropF::NotesEditLimit + 1, u'n');
+        Projects[0]->Description = notes;
+        Edit(0, [](ProjPropF* editor) {
+            QVERIFY(editor->NotesTxt->isReadOnly());
+            QVERIFY(editor->NotesTxt->toPlainText().size() < ProjPropF::NotesEditLimit);
+            QVERIFY(Control<QLabel>(editor, "NotesShortenedLbl")->isVisible());
+            Type(editor->NameTxt, QStringLiteral("Changed"));
+            PressDone(editor);
+        });
+        QCOMPARE(Projects[0]->PName, QStringLiteral("Changed"));
+        QCOMPARE(Projects[0]->Description, notes);
+    }
+
+    // Indexes are not 16 bits wide: the pressed strip's project is the one
+    // edited, however many projects stand before it.
+    void anEditLandsOnThePressedProjectPastAnyCount()
+    {
+        constexpr int before = 70000;
+        for (int i = 0; i < before; ++i)
+            AddProjectEntry(MakeProject(QStringLiteral("Old %1").arg(i), QStringLiteral("History"),
+                                        DayNumberOf(Today) - 1, ClassDelivered));
+        AddEssay();
+        DisplayList();
+        QCOMPARE(Projects[before]->PName, QStringLiteral("Essay"));
+        WhenModal<ProjPropF>([](ProjPropF* editor) {
+            Type(editor->NameTxt, QStringLiteral("Changed"));
+            PressDone(editor);
+        });
+        QTest::mouseClick(Projects[before]->Form, Qt::LeftButton, {}, QPoint(100, 10));
+        QCOMPARE(Projects[before]->PName, QStringLiteral("Changed"));
+        QCOMPARE(Projects[before - 65536]->PName, QStringLiteral("Old %1").arg(before - 65536));
+        QCOMPARE(Projects[before - 32768]->PName, QStringLiteral("Old %1").arg(before - 32768));
+    }
+
     void aFailedSaveSaysSoAndKeepsTheEdit()
     {
         AddEssay();

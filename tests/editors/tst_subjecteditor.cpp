@@ -223,6 +223,38 @@ private Q_SLOTS:
         QCOMPARE(m_planner.ReadStore(SubjectsFile), QByteArray("\"Music\",1361940\r\n"));
     }
 
+    // Typing leaves the last chosen row selected; the buttons act on the
+    // subject named in the box, or on none.
+    void theButtonsActOnTheSubjectNamedInTheBox_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("left");
+        QTest::newRow("a name that is no subject") << "Geography" << QStringList{"Art", "Music"};
+        QTest::newRow("the beginning of one") << "Mus" << QStringList{"Art", "Music"};
+        QTest::newRow("another subject, in other case") << "music" << QStringList{"Art"};
+    }
+    void theButtonsActOnTheSubjectNamedInTheBox()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, left);
+        AddSubjectEntry(MakeSubject(QStringLiteral("Art")));
+        AddSubjectEntry(MakeSubject(QStringLiteral("Music")));
+        const bool namesOne = left.size() == 1;
+        OpenManager([typed, namesOne](SubjManageF* manager) {
+            QCOMPARE(manager->SubjectCmb->currentIndex(), 0);
+            manager->SubjectCmb->lineEdit()->selectAll();
+            QTest::keyClicks(manager->SubjectCmb->lineEdit(), typed);
+            if (!namesOne) // opens no editor: no subject has that name
+                QTest::mouseClick(manager->EditBut, Qt::LeftButton);
+            QTest::mouseClick(manager->DelBut, Qt::LeftButton);
+            manager->close();
+        });
+        QStringList names;
+        for (const auto& subject : Subjects)
+            names << subject->SName;
+        QCOMPARE(names, left);
+    }
+
     void deletingEverySubjectSavesAnEmptyFile()
     {
         AddSubjectEntry(MakeSubject(QStringLiteral("Art")));

@@ -1,11 +1,17 @@
 #include "model/Tables.h"
+#include "app/App.h"
+#include "platform/Host.h"
 #include "store/DataFile.h"
+#include "store/Unsaved.h"
 #include "store/ProjectsFile.h"
 #include "store/SettingsFile.h"
 #include "store/SubjectsFile.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
+#include <QFileInfo>
+
+#include <sys/stat.h>
 #include <QTest>
 
 using namespace MainM;
@@ -295,6 +301,122 @@ private Q_SLOTS:
         QVERIFY(SaveSettings());
         QCOMPARE(store.Read(QStringLiteral("Portable Settings")),
                  QByteArray(16, 'z') + QByteArray("\x01\x0e"));
+    }
+
+    // A named pipe used to hang the start for ever, with no window.
+    void aDataFileThatIsNoFileIsRefusedAtOnce()
+    {
+        TempStore store;
+        QCOMPARE(mkfifo(QFile::encodeName(store.Path(QStringLiteral("Projects.txt"))).constData(),
+                        0600),
+                 0);
+        ScriptedDialogs dialogs;
+        QVERIFY(!LoadProjects());
+        QCOMPARE(dialogs.Asked().size(), 1);
+        QCOMPARE(dialogs.Asked()[0].text,
+                 QStringLiteral("NilObjectException in LoadProjects\nit is not a file"));
+    }
+
+    void aByteOrderMarkIsNoPartOfTheFirstField_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("firstName");
+        QTest::newRow("subjects") << "Subjects.txt" << QByteArray("\xEF\xBB\xBF\"Art\",255\r\n")
+                                  << "Art";
+        QTest::newRow("projects")
+            << "Projects.txt" << QByteArray("\xEF\xBB\xBF" "12\r\n3,\"Essay\",\"Art\",1,0,0,\"\"\r\n")
+            << "Essay";
+    }
+    void aByteOrderMarkIsNoPartOfTheFirstField()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, firstName);
+        TempStore store;
+        store.Write(file, content);
+        if (file == QLatin1String("Subjects.txt")) {
+            QVERIFY(LoadSubjects());
+            QCOMPARE(Subjects[0]->SName, firstName);
+        } else {
+            QVERIFY(LoadProjects());
+            QCOMPARE(NextProjectID, qint16(12));
+            QCOMPARE(Projects[0]->PName, firstName);
+        }
+    }
+
+    // Its bytes other than the planner's two belong to someone else: a file
+    // that cannot be read is never written anew from nothing.
+    void settingsThatCannotBeReadAreNotSavedOver()
+    {
+        TempStore store;
+        QVERIFY(QDir().mkdir(store.Path(QStringLiteral("Portable Settings"))));
+        LoadSettings();
+        QCOMPARE(int(DaysView), 1);
+        ScriptedDialogs dialogs;
+        QVERIFY(!SaveSettings());
+        QVERIFY(QFileInfo(store.Path(QStringLiteral("Portable Settings"))).isDir());
+        QCOMPARE(dialogs.Asked().size(), 1);
+        QVERIFY(dialogs.Asked()[0].text.startsWith(QStringLiteral("Duetide did not save")));
+    }
+
+    // "Will be saved again with your next change": whichever file that
+    // change saves, and before quitting.
+    void aFailedSaveIsSavedAgainByTheNextChange()
+    {
+        TempStore store;
+        const QString subjects = store.Path(QStringLiteral("Subjects.txt"));
+        QVERIFY(QDir().mkpath(subjects + QStringLiteral("/in the way")));
+        AddSubjectEntry(MakeSubject(QStringLiteral("Art")));
+        ScriptedDialogs dialogs;
+        QVERIFY(!SaveSubjects());
+        QCOMPARE(UnsavedFiles(), QStringList{QStringLiteral("Subjects.txt")});
+
+        QVERIFY(QDir(subjects).removeRecursively());
+        QVERIFY(SaveSettings()); // another kind of change
+        QCOMPARE(store.Read(QStringLiteral("Subjects.txt")), QByteArray("\"Art\",8421504\r\n"));
+        QVERIFY(UnsavedFiles().isEmpty());
+        QCOMPARE(dialogs.Asked().size(), 1); // the failure, told once
+    }
+
+    void quittingWithAnUnsavedFileAsksFirst()
+    {
+        TempStore store;
+        const QString subjects = store.Path(QStringLiteral("Subjects.txt"));
+        QVERIFY(QDir().mkpath(subjects + QStringLiteral("/in the way")));
+        AddSubjectEntry(MakeSubject(QStringLiteral("Art")));
+        QStringList questions;
+        platform::SetDialogScript([&](const platform::DialogRequest& request) {
+            if (request.kind == platform::DialogRequest::Kind::RetryOrQuit) {
+                questions << request.text;
+                // The first retry fails again; then the way is clear.
+                if (questions.size() == 2)
+                    QDir(subjects).removeRecursively();
+            }
+            return platform::DialogAnswer{true, {}};
+        });
+        QVERIFY(!SaveSubjects());
+        QuitPlanner();
+        platform::SetDialogScript({});
+        QVERIFY(platform::QuitRequested());
+        QCOMPARE(questions.size(), 2);
+        QVERIFY(questions[0].contains(QStringLiteral("Subjects.txt")));
+        QCOMPARE(store.Read(QStringLiteral("Subjects.txt")), QByteArray("\"Art\",8421504\r\n"));
+    }
+
+    void quitAnywayLeavesTheFileAsItWas()
+    {
+        TempStore store;
+        const QString subjects = store.Path(QStringLiteral("Subjects.txt"));
+        QVERIFY(QDir().mkpath(subjects + QStringLiteral("/in the way")));
+        AddSubjectEntry(MakeSubject(QStringLiteral("Art")));
+        ScriptedDialogs dialogs;
+        QVERIFY(!SaveSubjects());
+        dialogs.AnswerNo(); // quit anyway
+        QuitPlanner();
+        QVERIFY(platform::QuitRequested());
+        QCOMPARE(dialogs.Asked().size(), 2);
+        QCOMPARE(dialogs.Asked()[1].kind, platform::DialogRequest::Kind::RetryOrQuit);
     }
 };
 

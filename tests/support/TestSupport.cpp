@@ -61,11 +61,12 @@ bool TempVolume::Exists(const QString& relative) const
 }
 
 void TempVolume::PlaceProgram(const QString& relative, const QString& home,
-                              const QString& volumeTop)
+                              const QString& volumeTop, bool systemVolume)
 {
     WriteFile(relative, "program");
     MakeFolder(home);
-    platform::SetHostOverride({Path(relative), Path(volumeTop), Path(home), {}});
+    platform::SetHostOverride(
+        {Path(relative), Path(volumeTop), Path(home), systemVolume ? Path(volumeTop) : QString()});
 }
 
 TempStore::TempStore()

@@ -33,9 +33,10 @@ public:
     bool Exists(const QString& relative) const;
 
     // Puts the program file there (creating its folders), makes `home` the
-    // user's home folder and `volumeTop` the top of the volume.
+    // user's home folder and `volumeTop` the top of the volume; with
+    // `systemVolume` the volume is the one the system is installed on.
     void PlaceProgram(const QString& relative, const QString& home = QStringLiteral("home/user"),
-                      const QString& volumeTop = {});
+                      const QString& volumeTop = {}, bool systemVolume = false);
 
 private:
     QTemporaryDir m_dir;

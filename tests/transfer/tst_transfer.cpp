@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace MainM;
 using Kind = platform::DialogRequest::Kind;
 
@@ -411,6 +413,54 @@ private Q_SLOTS:
         QVERIFY(
             asked[1].text.startsWith(QStringLiteral("Duetide could not open \"%1\": ").arg(path)));
         QVERIFY(!m_store->Exists(QStringLiteral("Projects.txt")));
+    }
+
+    // Nothing the user picks can hang the planner or fill its memory.
+    void whatIsNoFileIsRefusedAtOnce_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a device") << "device"
+                                  << "it is not a file";
+        QTest::newRow("a folder") << "folder"
+                                  << "it is not a file";
+        QTest::newRow("a named pipe") << "pipe"
+                                      << "it is not a file";
+        QTest::newRow("far too large") << "large"
+                                       << "it is larger than 1 MiB";
+    }
+    void whatIsNoFileIsRefusedAtOnce()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        QString path = FilePath(QStringLiteral("t.dtxf"));
+        if (kind == QLatin1String("device"))
+            path = QStringLiteral("/dev/zero");
+        else if (kind == QLatin1String("folder"))
+            QVERIFY(QDir().mkdir(path));
+        else if (kind == QLatin1String("pipe"))
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(ExampleFile);
+            file.write(QByteArray(1024 * 1024, '\n'));
+        }
+        const QList<platform::DialogRequest> asked = Import(path);
+        QCOMPARE(asked.size(), 2);
+        QCOMPARE(asked[1].text, QStringLiteral("Duetide could not open \"%1\": %2.").arg(path, reason));
+        QCOMPARE(SubjectCount, -1);
+    }
+
+    void aByteOrderMarkIsSkipped()
+    {
+        QFile file(FilePath(QStringLiteral("bom.dtxf")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("\xEF\xBB\xBF" + ExampleFile);
+        file.close();
+        QCOMPARE(Import(file.fileName()).size(), 1);
+        QCOMPARE(Subjects[0]->SName, QStringLiteral("Chemistry"));
+        QCOMPARE(ProjectCount, 2);
     }
 
     void cancellingTheOpenDialogChangesNothing()
