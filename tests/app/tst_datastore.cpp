@@ -278,6 +278,22 @@ private Q_SLOTS:
         QCOMPARE(SubjectCount, -1);
     }
 
+    // What killed saves left behind goes once the store is this planner's.
+    void leftoversOfKilledSavesAreRemovedAtTheStart()
+    {
+        TempVolume volume;
+        const QString store = QStringLiteral("012345/Ferrowind/Duetide/");
+        volume.WriteFile(store + QStringLiteral("Projects.txt.duetide-save-3k2j1"), "half");
+        volume.WriteFile(store + QStringLiteral("Subjects.txt.duetide-save-9zz"), "half");
+        volume.WriteFile(store + QStringLiteral("notes.txt"), "the user's");
+        volume.PlaceProgram(QStringLiteral("012345/duetide"));
+        StartUp();
+        QVERIFY(!platform::QuitRequested());
+        QVERIFY(!volume.Exists(store + QStringLiteral("Projects.txt.duetide-save-3k2j1")));
+        QVERIFY(!volume.Exists(store + QStringLiteral("Subjects.txt.duetide-save-9zz")));
+        QVERIFY(volume.Exists(store + QStringLiteral("notes.txt")));
+    }
+
     void anEssentialFileInOtherCaseCountsAndIsLeftAlone()
     {
         TempVolume volume;

@@ -1,4 +1,5 @@
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -73,6 +74,76 @@ private Q_SLOTS:
         QVERIFY(!duetide.waitForFinished(500));
         duetide.terminate();
         QVERIFY(duetide.waitForFinished(10000));
+    }
+
+    // A disk or share that fails in the middle of a read: the start ends with
+    // the file's message, and the file is left exactly as it was.
+    void aReadFaultEndsTheStartAndLeavesTheFile_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("subjects") << "Subjects.txt";
+        QTest::newRow("projects") << "Projects.txt";
+    }
+    void aReadFaultEndsTheStartAndLeavesTheFile()
+    {
+        QFETCH(QString, file);
+        if (qEnvironmentVariableIsEmpty("DISPLAY"))
+            QSKIP("needs an X server; the test command provides one");
+        QTemporaryDir dir;
+        const QString store = dir.filePath(QStringLiteral("012345/Ferrowind/Duetide/"));
+        QVERIFY(QDir().mkpath(store));
+        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("home"))));
+        const QByteArray subjects = "\"Art\",255\r\n\"History\",16748574\r\n";
+        const QByteArray projects = "3\r\n0,\"Essay\",\"History\",46400,0,20,\"\"\r\n"
+                                    "1,\"Sketch\",\"Art\",46410,1,-1,\"\"\r\n";
+        const auto write = [&](const QString& name, const QByteArray& content) {
+            QFile out(store + name);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(content);
+        };
+        write(QStringLiteral("Subjects.txt"), subjects);
+        write(QStringLiteral("Projects.txt"), projects);
+        const QString program = dir.filePath(QStringLiteral("012345/duetide"));
+        QVERIFY(QFile::copy(qEnvironmentVariable("DUETIDE_BINARY"), program));
+
+        QProcess duetide;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), dir.filePath(QStringLiteral("home")));
+        env.insert(QStringLiteral("LD_PRELOAD"), qEnvironmentVariable("DUETIDE_FAILING_READS"));
+        // A sanitized program wants its own runtime first among the libraries.
+        env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("verify_asan_link_order=0"));
+        env.insert(QStringLiteral("DUETIDE_FAILING_FILE"), file);
+        env.insert(QStringLiteral("DUETIDE_FAILING_AFTER"), QStringLiteral("12"));
+        duetide.setProcessEnvironment(env);
+        duetide.setProcessChannelMode(QProcess::ForwardedChannels);
+        duetide.start(program, {});
+        QVERIFY(duetide.waitForStarted());
+
+        // The message comes up; OK ends the program without a bar.
+        QString message;
+        const QDeadlineTimer deadline(30000);
+        while (message.isEmpty() && !deadline.hasExpired()
+               && duetide.state() == QProcess::Running) {
+            message = Run({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                           QStringLiteral("--pid"), QString::number(duetide.processId())})
+                          .section(u'\n', 0, 0);
+            if (message.isEmpty())
+                QTest::qWait(100);
+        }
+        QVERIFY2(!message.isEmpty(), "no message came up");
+        QVERIFY(Run({QStringLiteral("getwindowname"), message}) != QLatin1String("Buttons"));
+        Run({QStringLiteral("windowfocus"), QStringLiteral("--sync"), message});
+        Run({QStringLiteral("key"), QStringLiteral("Return")});
+        QVERIFY(duetide.waitForFinished(15000));
+        QCOMPARE(duetide.exitCode(), 0);
+
+        QFile subjectsFile(store + QStringLiteral("Subjects.txt"));
+        QVERIFY(subjectsFile.open(QIODevice::ReadOnly));
+        QCOMPARE(subjectsFile.readAll(), subjects);
+        QFile projectsFile(store + QStringLiteral("Projects.txt"));
+        QVERIFY(projectsFile.open(QIODevice::ReadOnly));
+        QCOMPARE(projectsFile.readAll(), projects);
+        QVERIFY(!QFile::exists(store + QStringLiteral("Duetide.lock")));
     }
 };
 

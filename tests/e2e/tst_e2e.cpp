@@ -348,6 +348,45 @@ private Q_SLOTS:
                      + ",0,-1,\"\"\r\n");
         Quit(BarNow());
     }
+
+    // One planner per store: a second start on the same store hands over to
+    // the running one and ends; a planner of another store runs beside it.
+    void oneStoreOnePlanner()
+    {
+        const QString pupil = QStringLiteral("034567");
+        const QRect bar = Start(pupil);
+        QVERIFY(bar.isValid());
+        QVERIFY(QFile::exists(Store(pupil, QStringLiteral("Duetide.lock"))));
+
+        QProcess second;
+        second.setProcessChannelMode(QProcess::ForwardedChannels);
+        second.start(m_dir.filePath(pupil + QStringLiteral("/duetide")), {});
+        QVERIFY(second.waitForFinished(15000));
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 0);
+        QCOMPARE(Windows(QStringLiteral("Buttons"), BarSize).size(), 1);
+
+        // The first planner goes on as before.
+        Click(BarNow(), AddSubjectButton);
+        const QRect editor = WaitForWindow(QStringLiteral("Subject"), QSize(231, 241));
+        QVERIFY(editor.isValid());
+        Fill(editor, SubjectNameField, QStringLiteral("Maths"));
+        Click(editor, SubjectDone);
+        QVERIFY(WaitFor([&] {
+            return Read(Store(pupil, QStringLiteral("Subjects.txt"))) == "\"Maths\",8421504\r\n";
+        }));
+
+        QProcess otherStore;
+        QDir().mkpath(m_dir.filePath(QStringLiteral("045678")));
+        QFile::copy(qEnvironmentVariable("DUETIDE_BINARY"), m_dir.filePath(QStringLiteral("045678/duetide")));
+        otherStore.start(m_dir.filePath(QStringLiteral("045678/duetide")), {});
+        QVERIFY(WaitFor([&] { return Windows(QStringLiteral("Buttons"), BarSize).size() == 2; }));
+        otherStore.kill();
+        otherStore.waitForFinished();
+
+        Quit(BarNow());
+        QVERIFY(!QFile::exists(Store(pupil, QStringLiteral("Duetide.lock"))));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestEndToEnd)
