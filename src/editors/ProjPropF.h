@@ -21,7 +21,7 @@ public:
     bool Display();
     // Notes this long open read-only and shortened: an editor takes seconds
     // to lay out a few hundred kilobytes on one line.
-    static constexpr qsizetype NotesEditLimit = 128 * 1024;
+    static constexpr qsizetype NotesEditLimit = 32 * 1024;
     // Shows the notes, or their beginning, read-only, when they are too long.
     void SetNotes(const QString& notes);
     bool NotesShortened() const { return m_notesShortened; }
