@@ -108,11 +108,14 @@ public:
         // planner that hangs, and this save fails rather than wait for ever.
         const QDeadlineTimer deadline(5000);
         while (m_fd >= 0 && ::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
-            if ((errno != EWOULDBLOCK && errno != EINTR) || deadline.hasExpired()) {
-                ::close(m_fd);
-                m_fd = -1;
+            if (errno == EWOULDBLOCK && deadline.hasExpired()) {
+                m_busy = true;
                 break;
             }
+            // A file system without such locks (some network shares) saves
+            // without turns, as before.
+            if (errno != EWOULDBLOCK && errno != EINTR)
+                break;
             QThread::msleep(10);
         }
     }
@@ -123,17 +126,18 @@ public:
     }
     SaveTurn(const SaveTurn&) = delete;
     SaveTurn& operator=(const SaveTurn&) = delete;
-    explicit operator bool() const { return m_fd >= 0; }
+    bool Busy() const { return m_busy; }
 
 private:
     int m_fd;
+    bool m_busy = false;
 };
 
 // What stands in the way of a save, if anything: the lock taken over by
 // another planner, or no turn to be had. Tells the user.
 bool MaySave(const SaveTurn& turn, const QString& path)
 {
-    if (!turn) {
+    if (turn.Busy()) {
         TellFailed(path, tr("another program is saving in the data store"));
         return false;
     }
@@ -210,6 +214,21 @@ DataFileSave SaveDataFile(const QString& name, const QByteArray& content)
     if (!failure.isEmpty())
         TellFailed(path, failure);
     return result;
+}
+
+bool SaveMerging(const QString& name, const std::function<QByteArray()>& content,
+                 const MergeRecordsInto& merge)
+{
+    // Again after a merge, and so on while something else keeps changing it.
+    for (int round = 0; round < 3; ++round) {
+        const QByteArray mine = content();
+        const DataFileSave save = SaveDataFile(name, mine);
+        if (save.outcome != SaveOutcome::ChangedOnDisk)
+            return save.outcome == SaveOutcome::Saved;
+        merge(save.lastKnown, mine, save.onDisk);
+        TellMerged(name);
+    }
+    return false;
 }
 
 std::function<void()>& MergedHandler()

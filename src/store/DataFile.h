@@ -33,6 +33,15 @@ struct DataFileSave
 // Replaces a data file. On failure the user has been told, and the
 // planner's tables stay as they are.
 DataFileSave SaveDataFile(const QString& name, const QByteArray& content);
+// Saves a file of records, `content` made from the tables. When something
+// else changed the file meanwhile, `merge` takes its records and the
+// tables' into the tables first (the file as last known, the tables' content,
+// the file now), the user is told, and the merged tables are saved.
+using MergeRecordsInto = std::function<void(const QByteArray& lastKnown, const QByteArray& mine,
+                                            const QByteArray& onDisk)>;
+bool SaveMerging(const QString& name, const std::function<QByteArray()>& content,
+                 const MergeRecordsInto& merge);
+
 // After the tables took in a file's changes from elsewhere: brings the
 // screen up to date (the handler set by the planner) and tells the user.
 void TellMerged(const QString& name);

@@ -140,26 +140,13 @@ bool LoadProjects()
 
 bool WriteProjectsFiles()
 {
-    if (!Archive())
-        return false;
-    // Again after a merge, and so on while something else keeps changing it.
-    for (int round = 0; round < 3; ++round) {
-        const QByteArray content = OpenContent().toUtf8();
-        const DataFileSave save = SaveDataFile(ProjectsName, content);
-        if (save.outcome != SaveOutcome::ChangedOnDisk)
-            return save.outcome == SaveOutcome::Saved;
-        Merge(save.lastKnown, content, save.onDisk);
-        TellMerged(ProjectsName);
-    }
-    return false;
+    return Archive()
+           && SaveMerging(ProjectsName, [] { return OpenContent().toUtf8(); }, Merge);
 }
 
 bool SaveProjects()
 {
-    const bool saved = WriteProjectsFiles();
-    MarkUnsaved(StoreFile::Projects, !saved);
-    SaveUnsavedFiles(StoreFile::Projects);
-    return saved;
+    return SaveStoreFile(StoreFile::Projects);
 }
 
 } // namespace MainM

@@ -47,10 +47,7 @@ bool WriteSettingsFile()
 
 bool SaveSettings()
 {
-    const bool saved = WriteSettingsFile();
-    MarkUnsaved(StoreFile::Settings, !saved);
-    SaveUnsavedFiles(StoreFile::Settings);
-    return saved;
+    return SaveStoreFile(StoreFile::Settings);
 }
 
 } // namespace MainM

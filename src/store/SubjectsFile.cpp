@@ -74,26 +74,18 @@ bool LoadSubjects()
 
 bool WriteSubjectsFile()
 {
-    // Again after a merge, and so on while something else keeps changing it.
-    for (int round = 0; round < 3; ++round) {
-        const QByteArray content = Content();
-        const DataFileSave save = SaveDataFile(FileName, content);
-        if (save.outcome != SaveOutcome::ChangedOnDisk)
-            return save.outcome == SaveOutcome::Saved;
-        const QStringList merged =
-            MergeRecords(Records(save.lastKnown), Records(content), Records(save.onDisk));
-        FillSubjects(merged.join(QString()).toUtf8());
-        TellMerged(FileName);
-    }
-    return false;
+    return SaveMerging(FileName, Content,
+                       [](const QByteArray& lastKnown, const QByteArray& mine,
+                          const QByteArray& onDisk) {
+                           const QStringList merged =
+                               MergeRecords(Records(lastKnown), Records(mine), Records(onDisk));
+                           FillSubjects(merged.join(QString()).toUtf8());
+                       });
 }
 
 bool SaveSubjects()
 {
-    const bool saved = WriteSubjectsFile();
-    MarkUnsaved(StoreFile::Subjects, !saved);
-    SaveUnsavedFiles(StoreFile::Subjects);
-    return saved;
+    return SaveStoreFile(StoreFile::Subjects);
 }
 
 } // namespace MainM

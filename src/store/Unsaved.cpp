@@ -44,6 +44,14 @@ bool Write(StoreFile file)
 
 } // namespace
 
+bool SaveStoreFile(StoreFile file)
+{
+    const bool saved = Write(file);
+    MarkUnsaved(file, !saved);
+    SaveUnsavedFiles(file);
+    return saved;
+}
+
 void MarkUnsaved(StoreFile file, bool unsaved)
 {
     if (unsaved)

@@ -10,6 +10,9 @@ namespace MainM {
 
 enum class StoreFile { Subjects, Projects, Settings };
 
+// Saves the file, and again every other file not saved yet; false when the
+// file itself could not be saved (the user told), which is then marked.
+bool SaveStoreFile(StoreFile file);
 void MarkUnsaved(StoreFile file, bool unsaved);
 // The names of the files not saved yet, as the user knows them.
 QStringList UnsavedFiles();

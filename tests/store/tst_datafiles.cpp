@@ -41,6 +41,14 @@ std::shared_ptr<ProjectDef> Project(qint16 id, const QString& name, qint16 class
     return project;
 }
 
+// A folder where the file should be: no new file can take its place.
+QString FolderInPlaceOf(const TempStore& store, const QString& name)
+{
+    const QString path = store.Path(name);
+    QDir().mkpath(path + QStringLiteral("/in the way"));
+    return path;
+}
+
 } // namespace
 
 class TestDataFiles : public QObject
@@ -365,8 +373,7 @@ private Q_SLOTS:
     void aFailedSaveIsSavedAgainByTheNextChange()
     {
         TempStore store;
-        const QString subjects = store.Path(QStringLiteral("Subjects.txt"));
-        QVERIFY(QDir().mkpath(subjects + QStringLiteral("/in the way")));
+        const QString subjects = FolderInPlaceOf(store, QStringLiteral("Subjects.txt"));
         AddSubjectEntry(MakeSubject(QStringLiteral("Art")));
         ScriptedDialogs dialogs;
         QVERIFY(!SaveSubjects());
@@ -382,8 +389,7 @@ private Q_SLOTS:
     void quittingWithAnUnsavedFileAsksFirst()
     {
         TempStore store;
-        const QString subjects = store.Path(QStringLiteral("Subjects.txt"));
-        QVERIFY(QDir().mkpath(subjects + QStringLiteral("/in the way")));
+        const QString subjects = FolderInPlaceOf(store, QStringLiteral("Subjects.txt"));
         AddSubjectEntry(MakeSubject(QStringLiteral("Art")));
         QStringList questions;
         platform::SetDialogScript([&](const platform::DialogRequest& request) {
@@ -407,8 +413,7 @@ private Q_SLOTS:
     void quitAnywayLeavesTheFileAsItWas()
     {
         TempStore store;
-        const QString subjects = store.Path(QStringLiteral("Subjects.txt"));
-        QVERIFY(QDir().mkpath(subjects + QStringLiteral("/in the way")));
+        FolderInPlaceOf(store, QStringLiteral("Subjects.txt"));
         AddSubjectEntry(MakeSubject(QStringLiteral("Art")));
         ScriptedDialogs dialogs;
         QVERIFY(!SaveSubjects());
