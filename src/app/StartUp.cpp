@@ -200,7 +200,7 @@ bool Main()
         return false;
     }
     // Changes made elsewhere and merged into the tables show at once.
-    OnTablesMerged([] { DisplayList(); });
+    OnTablesMerged([] { RefreshList(); });
     if (!LoadSubjects() || !LoadProjects())
         return false;
     LoadSettings();

@@ -4,6 +4,7 @@
 #include "list/DisplayList.h"
 #include "model/DayNumbers.h"
 #include "model/Tables.h"
+#include "platform/Clock.h"
 #include "store/Fields.h"
 #include "store/ProjectsFile.h"
 #include "windows/Controls.h"
@@ -27,6 +28,15 @@ qint16 LeadingWeighting(const QString& text)
     return qint16(std::clamp(std::floor(MainM::LeadingNumber(text)), -32768.0, 32767.0));
 }
 
+// Examples of this year, in forms the date field reads.
+QString DateHint()
+{
+    const int year = platform::CurrentDate().year();
+    return ProjPropF::tr("Not a date: type it like %1 or %2")
+        .arg(QStringLiteral("7-Mar-%1").arg(year),
+             QStringLiteral("7/3/%1").arg(year % 100, 2, 10, QLatin1Char('0')));
+}
+
 } // namespace
 
 ProjPropF::ProjPropF()
@@ -38,9 +48,7 @@ ProjPropF::ProjPropF()
     , ClassCmb(Placed(new QComboBox(this), "ClassCmb", {71, 67, 133, 19}))
     , NotesTxt(Placed(new QPlainTextEdit(this), "NotesTxt", {6, 116, 404, 81}))
     , DoneBut(Placed(new QPushButton(tr("Done"), this), "DoneBut", {323, 201, 87, 20}))
-    , DateErrorLbl(AddLabel("DateErrorLbl",
-                            tr("Not a date: type it like 7-Mar-2005, 7/3/05 or 7 March 2005"),
-                            {6, 201, 310, 20}))
+    , DateErrorLbl(AddLabel("DateErrorLbl", DateHint(), {6, 201, 310, 20}))
     , NotesShortenedLbl(AddLabel("NotesShortenedLbl",
                                  tr("Too long to edit here: shown shortened, kept as they are"),
                                  {80, 99, 330, 17}))

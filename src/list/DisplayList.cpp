@@ -1,6 +1,8 @@
 #include "DisplayList.h"
 
+#include "MoreF.h"
 #include "ProjectF.h"
+#include "StripLayout.h"
 #include "model/DayNumbers.h"
 #include "model/Tables.h"
 #include "platform/Clock.h"
@@ -18,93 +20,46 @@ namespace MainM {
 
 namespace {
 
-// The strip of project i is replaced by a new one, or by none when the
-// project is delivered or its subject hidden. A strip whose own press is
-// still being handled must outlive this, hence deleteLater.
-ProjectF* RenewStrip(qint32 i)
+void CloseStrip(ProjectDef& project)
 {
-    ProjectDef& project = *Projects[size_t(i)];
+    // A strip whose own press is still being handled must outlive this.
     if (project.Form) {
         project.Form->hide();
         project.Form->deleteLater();
     }
     project.Form = nullptr;
-    if (project.ClassV == ClassDelivered)
-        return nullptr;
-    const std::shared_ptr<SubjectDef> subject = FindSubject(project.Subject);
-    if (subject->Invisible)
-        return nullptr;
-    auto* strip = new ProjectF;
-    strip->SetColour(*subject->Colour);
+}
+
+// The projects that get a strip, by index: not delivered, and of a subject
+// that is not hidden. The others lose theirs.
+QList<qint32> ShownProjects()
+{
+    QList<qint32> shown;
+    for (qint32 i = 0; i <= ProjectCount; ++i) {
+        ProjectDef& project = *Projects[size_t(i)];
+        if (project.ClassV != ClassDelivered && !FindSubject(project.Subject)->Invisible)
+            shown << i;
+        else
+            CloseStrip(project);
+    }
+    return shown;
+}
+
+// The project's strip, kept from the last rebuild where it has one, brought
+// up to date and put in its place.
+void PlaceStrip(qint32 i, const QPoint& topLeft)
+{
+    ProjectDef& project = *Projects[size_t(i)];
+    if (!project.Form)
+        project.Form = new ProjectF;
+    ProjectF* strip = project.Form;
+    strip->SetColour(*FindSubject(project.Subject)->Colour);
     strip->SetTexts(project.PName, project.Subject, project.Weighting, project.DaysToGo);
+    strip->SetClass(project.ClassV, project.DaysToGo < 0);
+    strip->setToolTip(ProjectF::ToolTipFor(project));
     strip->SuperID = i;
-    project.Form = strip;
-    return strip;
-}
-
-void ShowAndFocus(MenuButF* bar)
-{
-    bar->show();
-    bar->activateWindow();
-    bar->setFocus();
-}
-
-// Windows stand against the right edge of the screen's free area, which is
-// x = 0 plus its width unless a panel or another monitor lies to the left.
-struct Area
-{
-    int top, right, height;
-};
-
-Area FreeArea()
-{
-    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    return {area.top(), area.x() + area.width(), area.height()};
-}
-
-void ColumnView(const Area& area, MenuButF* bar)
-{
-    int shown = 0;
-    for (qint32 i = 0; i <= ProjectCount; ++i) {
-        ProjectF* strip = RenewStrip(i);
-        if (!strip)
-            continue;
-        strip->move(area.right - ProjectF::StripWidth,
-                    area.top + shown * (ProjectF::StripHeight + 1));
-        strip->show();
-        ++shown;
-    }
-    bar->move(area.right - bar->width(), area.top + shown * (ProjectF::StripHeight + 1));
-    ShowAndFocus(bar);
-}
-
-// Strips down the screen in proportion to their time left, in two columns:
-// a strip goes to the right-hand column when it clears the last strip there,
-// else to the left-hand one if that column ends higher.
-void TimeLineView(const Area& area, MenuButF* bar)
-{
-    constexpr int stripHeight = ProjectF::StripHeight;
-    constexpr int stripWidth = ProjectF::StripWidth;
-    const qint32 first = FirstDay();
-    const qint32 span = LastDay() - first;
-    // Every project due on the same day (span 0) stands right under the bar.
-    const float scale =
-        span == 0 ? 0.0f : float(double(area.height - stripHeight - bar->height()) / span);
-    int bottoms[2] = {0, 0};
-    for (qint32 i = 0; i <= ProjectCount; ++i) {
-        ProjectF* strip = RenewStrip(i);
-        if (!strip)
-            continue;
-        const int top = int(std::lround(double(Projects[size_t(i)]->DaysToGo - first) * scale))
-                        + area.top + bar->height();
-        const int column = top < bottoms[0] && bottoms[1] < bottoms[0] ? 1 : 0;
-        strip->move(area.right - stripWidth * (column + 1), top);
-        bottoms[column] = top + stripHeight;
-        strip->show();
-    }
-    bar->move(area.right - bar->width(), area.top);
-    bar->hide();
-    ShowAndFocus(bar);
+    strip->move(topLeft);
+    strip->show();
 }
 
 // Strips whose record is gone from the table (the tables were filled anew
@@ -122,6 +77,50 @@ void CloseOrphanStrips()
             strip->hide();
             strip->deleteLater();
         }
+    }
+}
+
+QRect FreeArea()
+{
+    return QGuiApplication::primaryScreen()->availableGeometry();
+}
+
+StripPlacement Placement(const QList<qint32>& shown)
+{
+    const QRect area = FreeArea();
+    if (ViewMode == 0)
+        return ColumnPlacement(int(shown.size()), area);
+    QList<qint32> days;
+    days.reserve(shown.size());
+    for (const qint32 i : shown)
+        days << Projects[size_t(i)]->DaysToGo;
+    return TimeLinePlacement(days, FirstDay(), LastDay(), area);
+}
+
+void Rebuild(bool takeFocus)
+{
+    SortList();
+    const QList<qint32> shown = ShownProjects();
+    const StripPlacement placement = Placement(shown);
+    for (qsizetype k = 0; k < shown.size(); ++k) {
+        if (k < placement.strips.size())
+            PlaceStrip(shown[k], placement.strips[k]);
+        else
+            CloseStrip(*Projects[size_t(shown[k])]);
+    }
+    if (placement.more > 0)
+        MoreF::Place(placement.moreStrip, shown.mid(placement.strips.size()));
+    else
+        MoreF::Remove();
+    CloseOrphanStrips();
+
+    MenuButF* bar = MenuButF::Get();
+    bar->move(placement.bar);
+    bar->show();
+    bar->raise(); // over the strips
+    if (takeFocus) {
+        bar->activateWindow();
+        bar->setFocus();
     }
 }
 
@@ -158,20 +157,18 @@ qint32 LastDay()
 
 void DisplayList()
 {
-    SortList();
-    const Area area = FreeArea();
-    MenuButF* bar = MenuButF::Get();
-    if (ViewMode == 0)
-        ColumnView(area, bar);
-    else
-        TimeLineView(area, bar);
-    CloseOrphanStrips();
+    Rebuild(true);
+}
+
+void RefreshList()
+{
+    Rebuild(false);
 }
 
 void CheckDate()
 {
     if (DayNumberOf(platform::CurrentDate()) != TodayInt && !QApplication::activeModalWidget())
-        DisplayList();
+        RefreshList();
 }
 
 } // namespace MainM

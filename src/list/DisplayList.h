@@ -6,10 +6,14 @@
 namespace MainM {
 
 // Brings the screen up to date with the tables: orders the projects by time
-// left, replaces every strip with a new one and places the button bar.
-// Indexes held by windows (a strip's SuperID) are valid only until the next
-// rebuild.
+// left, updates, moves, shows or closes the strips, places the button bar and
+// gives it the focus. A strip stays the same window from one rebuild to the
+// next while its project is shown; indexes held by windows (a strip's
+// SuperID) are valid only until the next rebuild.
 void DisplayList();
+// The same for a rebuild no user asked for (a new day, a changed screen, a
+// file changed elsewhere): it never takes the focus from another program.
+void RefreshList();
 
 // Refreshes TodayInt and every DaysToGo and orders Projects by DaysToGo,
 // equal ones keeping their order.

@@ -2,11 +2,14 @@
 
 #include "editors/ProjectEditing.h"
 #include "model/Records.h"
+#include "model/DayNumbers.h"
+#include "model/StoredText.h"
 #include "model/Wording.h"
 #include "windows/Controls.h"
 
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace {
 
@@ -20,6 +23,8 @@ QLabel* MakeLabel(QWidget* strip, const QString& name, const QRect& geometry,
     label->setFont(font);
     // A press anywhere on the strip, labels included, belongs to the strip.
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Names are shown as they are held: "<i>" is no markup.
+    label->setTextFormat(Qt::PlainText);
     return label;
 }
 
@@ -54,10 +59,9 @@ void ProjectF::SetColour(const ColourTriplet& colour)
     // little lighter; on a light one a little darker.
     const int sum = Red + Green + Blue;
     const bool dark = sum < 300;
-    if (dark) {
-        for (QLabel* label : {Namelbl, Weightlbl, Dayslbl})
-            SetTextColour(label, Qt::white);
-    }
+    m_dark = dark;
+    for (QLabel* label : {Namelbl, Weightlbl, Dayslbl})
+        SetTextColour(label, dark ? Qt::white : Qt::black);
     const int shift = dark ? 25 : -30;
     const auto shade = [shift](int component) { return qBound(0, component + shift, 255); };
     SetTextColour(Subjectlbl, QColor(shade(Red), shade(Green), shade(Blue)));
@@ -65,10 +69,66 @@ void ProjectF::SetColour(const ColourTriplet& colour)
 
 void ProjectF::SetTexts(const QString& name, const QString& subject, qint32 weighting, qint16 days)
 {
-    Namelbl->setText(name);
+    // Cut with "…" rather than in the middle of a letter; the tooltip has it
+    // whole.
+    Namelbl->setText(Namelbl->fontMetrics().elidedText(name, Qt::ElideRight, Namelbl->width()));
     Subjectlbl->setText(subject);
     Weightlbl->setText(MainM::ResolveWeighting(weighting));
     Dayslbl->setText(MainM::ResolveDays(days));
+}
+
+void ProjectF::SetClass(qint16 classV, bool overdue)
+{
+    m_classV = classV;
+    QFont name = Namelbl->font();
+    name.setStrikeOut(classV == ClassComplete);
+    Namelbl->setFont(name);
+
+    QFont days = Dayslbl->font();
+    days.setBold(overdue);
+    Dayslbl->setFont(days);
+    Dayslbl->setAutoFillBackground(overdue);
+    QPalette palette = Dayslbl->palette();
+    palette.setColor(QPalette::Window, QColor(192, 0, 0));
+    palette.setColor(QPalette::WindowText, overdue || m_dark ? Qt::white : Qt::black);
+    Dayslbl->setPalette(palette);
+    update();
+}
+
+QString ProjectF::ToolTipFor(const ProjectDef& project)
+{
+    static const char* const classes[] = {QT_TR_NOOP("Normal"), QT_TR_NOOP("Important"),
+                                          QT_TR_NOOP("Urgent"), QT_TR_NOOP("Complete"),
+                                          QT_TR_NOOP("Delivered")};
+    const QString className = project.ClassV >= 0 && project.ClassV <= ClassDelivered
+                                  ? tr(classes[project.ClassV])
+                                  : QString();
+    const QString weighting = MainM::ResolveWeighting(project.Weighting);
+    QStringList lines{project.PName, project.Subject,
+                      tr("Due %1").arg(MainM::CDate(project.DueDate))};
+    if (!weighting.trimmed().isEmpty())
+        lines << tr("Weighting %1").arg(weighting);
+    lines << className;
+    const QStringList notes = MainM::ExpandStr(project.Description).split(u'\n');
+    for (const QString& line : notes.mid(0, 3)) {
+        if (!line.trimmed().isEmpty())
+            lines << line.left(80);
+    }
+    // Rich text only to keep what is held from being read as markup.
+    return QStringLiteral("<p style='white-space:pre'>%1</p>")
+        .arg(lines.join(u'\n').toHtmlEscaped().replace(u'\n', QStringLiteral("<br>")));
+}
+
+void ProjectF::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    if (m_classV != ClassImportant && m_classV != ClassUrgent)
+        return;
+    // An edge in the text colour sets the band off a strip of its own hue.
+    QPainter painter(this);
+    painter.fillRect(0, 0, BandWidth + 1, height(), m_dark ? Qt::white : Qt::black);
+    painter.fillRect(0, 0, BandWidth, height(),
+                     m_classV == ClassUrgent ? QColor(224, 0, 0) : QColor(255, 176, 0));
 }
 
 void ProjectF::Edit()

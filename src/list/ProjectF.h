@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class ColourTriplet;
+class ProjectDef;
 class QLabel;
 
 // One project on the screen: a borderless strip in its subject's colour with
@@ -20,6 +21,13 @@ public:
 
     void SetColour(const ColourTriplet& colour);
     void SetTexts(const QString& name, const QString& subject, qint32 weighting, qint16 days);
+    // The class and lateness at a glance: a band at the left edge for
+    // Important (amber) and Urgent (red), the name struck through when
+    // Complete, the time left in white on red when overdue.
+    void SetClass(qint16 classV, bool overdue);
+    // Everything about the project, shown exactly as held: name, subject,
+    // due date, weighting, class and the first lines of the notes.
+    static QString ToolTipFor(const ProjectDef& project);
     void Edit();
 
     quint8 Red = 0;
@@ -27,12 +35,17 @@ public:
     quint8 Blue = 0;
     qint32 SuperID = 0; // index of its project in Projects since the last rebuild
 
+    static constexpr int BandWidth = 4;
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     QLabel* Dayslbl;
     QLabel* Weightlbl;
     QLabel* Subjectlbl;
     QLabel* Namelbl;
+    qint16 m_classV = 0;
+    bool m_dark = false;
 };

@@ -22,7 +22,7 @@ Dialog::Dialog(const QString& title, QSize size, CloseBox closeBox)
 void Dialog::CentreOnScreen()
 {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    move((screen.width() - width()) / 2, (screen.height() - height()) / 2);
+    move(screen.x() + (screen.width() - width()) / 2, screen.y() + (screen.height() - height()) / 2);
 }
 
 void Dialog::done(int result)

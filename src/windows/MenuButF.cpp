@@ -12,6 +12,7 @@
 #include "platform/Host.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QCloseEvent>
 #include <QPushButton>
 #include <QTimer>
@@ -74,6 +75,11 @@ MenuButF::MenuButF()
     connect(m_dateCheck, &QTimer::timeout, this, [] { MainM::CheckDate(); });
     m_dateCheck->start();
 
+    // A panel added, moved or removed, a screen plugged in or out: the
+    // strips and the bar follow the free area at once.
+    FollowScreen(QGuiApplication::primaryScreen());
+    connect(qApp, &QGuiApplication::primaryScreenChanged, this, &MenuButF::FollowScreen);
+
     Open();
 }
 
@@ -82,6 +88,17 @@ MenuButF::~MenuButF() = default;
 QAction* MenuButF::MenuItem(const QString& name) const
 {
     return m_menuBar->Item(name);
+}
+
+void MenuButF::FollowScreen(QScreen* screen)
+{
+    disconnect(m_screenChange);
+    if (screen)
+        m_screenChange = connect(screen, &QScreen::availableGeometryChanged, this, [] {
+            MainM::RefreshList();
+        });
+    if (isVisible())
+        MainM::RefreshList();
 }
 
 void MenuButF::BringForward()

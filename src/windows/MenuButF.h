@@ -7,6 +7,7 @@
 class MenuBar1;
 class QAction;
 class QPushButton;
+class QScreen;
 class QTimer;
 
 // The button bar: the program's one permanent window, beside the strips.
@@ -37,6 +38,7 @@ protected:
 private:
     MenuButF();
     void Open();
+    void FollowScreen(QScreen* screen);
 
     void BevelButton1_Action();
     void BevelButton2_Action();
@@ -50,6 +52,7 @@ private:
     QPushButton* BevelButton5;
     QPushButton* BevelButton4;
     QTimer* m_dateCheck;
+    QMetaObject::Connection m_screenChange;
     std::unique_ptr<MenuBar1> m_menuBar;
 
     static QPointer<MenuButF> s_bar;

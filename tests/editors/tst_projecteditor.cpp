@@ -66,7 +66,7 @@ private Q_SLOTS:
     void cleanup() { m_planner.Stop(); }
 
     // Press a strip, change its date, Done: the list is rebuilt in the new
-    // order and saved, and the pressed strip goes only once its press is over.
+    // order and saved, and the pressed strip is the same window, moved.
     void pressStripChangeDateDone()
     {
         AddProjectEntry(MakeProject(QStringLiteral("Essay"), QStringLiteral("History"),
@@ -85,13 +85,13 @@ private Q_SLOTS:
         QCOMPARE(Projects[0]->PName, QStringLiteral("Report"));
         QCOMPARE(Projects[0]->DueDate, DayNumberOf(QDate(2026, 12, 12)));
         QCOMPARE(Projects[0]->Form->SuperID, 0);
-        QVERIFY(Projects[0]->Form != pressed);
+        QCOMPARE(Projects[0]->Form, pressed); // the same window, moved
         QVERIFY(m_planner.ReadStore(QStringLiteral("Projects.txt"))
                     .contains(QByteArray::number(DayNumberOf(QDate(2026, 12, 12)))));
         QVERIFY(m_planner.ReadStore(QStringLiteral("Projects.txt")).indexOf("Report")
                 < m_planner.ReadStore(QStringLiteral("Projects.txt")).indexOf("Essay"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!pressed);
+        QVERIFY(pressed);
     }
 
     void aNewProjectStartsEmptyDueTodayWithWeightingUnknown()
@@ -309,6 +309,9 @@ private Q_SLOTS:
             QLabel* error = Control<QLabel>(editor, "DateErrorLbl");
             QVERIFY(error->isVisible());
             QCOMPARE(error->geometry(), QRect(6, 201, 310, 20));
+            // Whole in its place, with examples of this year.
+            QCOMPARE(error->text(), QStringLiteral("Not a date: type it like 7-Mar-2026 or 7/3/26"));
+            QVERIFY(error->fontMetrics().horizontalAdvance(error->text()) <= error->width());
             QCOMPARE(editor->DueDateTxt->palette().color(QPalette::Text), QColor(Qt::red));
             QCOMPARE(Projects[0]->PName, QStringLiteral("Essay")); // nothing stored yet
             QTest::keyClick(editor->DueDateTxt, Qt::Key_End);

@@ -1,4 +1,7 @@
 #include "list/DisplayList.h"
+#include "editors/ProjPropF.h"
+#include "list/MoreF.h"
+#include "list/MoreListF.h"
 #include "list/ProjectF.h"
 #include "model/DayNumbers.h"
 #include "model/Tables.h"
@@ -9,6 +12,9 @@
 #include <QDialog>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMap>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -148,20 +154,39 @@ private Q_SLOTS:
         QCOMPARE(order, (QStringList{"soon", "a", "b", "c", "d"}));
     }
 
-    void everyRebuildMakesNewStripsWithTheirIndex()
+    // A rebuild keeps the windows it can: after one project's date changed,
+    // every strip is the same window (and X window) as before, moved and
+    // carrying its new index.
+    void aRebuildKeepsTheStripsItCan()
     {
         AddProject(QStringLiteral("x"), 5);
         AddProject(QStringLiteral("y"), 3);
+        AddProject(QStringLiteral("z"), 7);
         DisplayList();
-        QPointer<ProjectF> before = Projects[0]->Form;
-        Projects[0]->DueDate = InDays(9); // y now due after x
+        QMap<QString, QPointer<ProjectF>> strips;
+        QMap<QString, WId> windows;
+        for (const auto& project : Projects) {
+            strips.insert(project->PName, project->Form);
+            windows.insert(project->PName, project->Form->winId());
+        }
+        Projects[0]->DueDate = InDays(9); // y now due last
         DisplayList();
-        QVERIFY(Projects[0]->Form != before);
-        QCOMPARE(Projects[0]->PName, QStringLiteral("x"));
-        for (qint32 i = 0; i <= ProjectCount; ++i)
-            QCOMPARE(Projects[size_t(i)]->Form->SuperID, i);
+        QCOMPARE(Projects[2]->PName, QStringLiteral("y"));
+        for (qint32 i = 0; i <= ProjectCount; ++i) {
+            const ProjectDef& project = *Projects[size_t(i)];
+            QCOMPARE(project.Form, strips.value(project.PName));
+            QCOMPARE(project.Form->winId(), windows.value(project.PName));
+            QCOMPARE(project.Form->SuperID, i);
+            QCOMPARE(StripOf(i).top(), Area().top() + 27 * i);
+        }
+        // A project delivered loses its strip, which goes once the event
+        // loop runs (it may be the one pressed).
+        QPointer<ProjectF> delivered = Projects[0]->Form;
+        Projects[0]->ClassV = ClassDelivered;
+        DisplayList();
+        QVERIFY(!Projects[0]->Form);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!before); // closed strips are destroyed once the event loop runs
+        QVERIFY(!delivered);
     }
 
     void daysLeftSaturateRatherThanWrap()
@@ -216,7 +241,9 @@ private Q_SLOTS:
         QCOMPARE(StripOf(1).top(), int(std::lround(35 * scale)) + Area().top() + 22);
     }
 
-    void timeLineSameDayGoesRightLeftRight()
+    // Projects due on the same day never cover one another: right, left,
+    // then down just below the first.
+    void timeLineSameDayNeverCovers()
     {
         ViewMode = 1;
         AddProject(QStringLiteral("a"), 3);
@@ -226,8 +253,9 @@ private Q_SLOTS:
         DisplayList();
         QCOMPARE(StripOf(0).left(), Right() - 276);
         QCOMPARE(StripOf(1).left(), Right() - 552);
-        QCOMPARE(StripOf(2).left(), Right() - 276);
         QCOMPARE(StripOf(1).top(), StripOf(0).top());
+        QCOMPARE(StripOf(2).left(), Right() - 276);
+        QCOMPARE(StripOf(2).top(), StripOf(0).bottom() + 1);
         QCOMPARE(StripOf(3).left(), Right() - 276);
     }
 
@@ -239,6 +267,70 @@ private Q_SLOTS:
         DisplayList();
         QCOMPARE(StripOf(0), QRect(Right() - 276, Area().top() + 22, 276, 26));
         QCOMPARE(StripOf(1), QRect(Right() - 552, Area().top() + 22, 276, 26));
+    }
+
+    // The date check runs while the user types elsewhere: it must not take
+    // the keyboard away.
+    void aRebuildNoOneAskedForLeavesTheFocusWhereItIs()
+    {
+        AddProject(QStringLiteral("tomorrow"), 1);
+        DisplayList();
+        QWidget elsewhere;
+        elsewhere.setWindowTitle(QStringLiteral("Another program"));
+        elsewhere.resize(200, 100);
+        elsewhere.show();
+        elsewhere.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+        platform::SetCurrentDate(Today.addDays(1));
+        CheckDate();
+        QCOMPARE(Projects[0]->DaysToGo, qint16(0));
+        QTest::qWait(100);
+        QCOMPARE(QApplication::activeWindow(), &elsewhere);
+    }
+
+    // Windows only for what fits: the rest are one press away, in a list.
+    void whatDoesNotFitIsOnePressAway()
+    {
+        const int rows = (Area().height() - 22) / 27;
+        const int places = rows * 2;
+        for (int i = 0; i < places + 10; ++i)
+            AddProject(QStringLiteral("P%1").arg(i, 3, 10, QLatin1Char('0')), i);
+        DisplayList();
+        int strips = 0;
+        for (const auto& project : Projects)
+            strips += project->Form ? 1 : 0;
+        QCOMPARE(strips, places - 1);
+        MoreF* more = MoreF::Current();
+        QVERIFY(more && more->isVisible());
+        QCOMPARE(more->findChild<QLabel*>(QStringLiteral("Morelbl"))->text(),
+                 QStringLiteral("and 11 more"));
+        const QRect bar = MenuButF::Get()->geometry();
+        QVERIFY(Area().contains(bar));
+        QVERIFY(Area().contains(more->geometry()));
+
+        // Choosing the last of them opens its editor.
+        const qint32 last = ProjectCount;
+        WhenModal<MoreListF>([](MoreListF* list) {
+            QCOMPARE(list->ProjectList->count(), 11);
+            list->ProjectList->setCurrentRow(10);
+            QTest::keyClick(list->ProjectList, Qt::Key_Return);
+        });
+        const QString lastName = QStringLiteral("P%1").arg(places + 9, 3, 10, QLatin1Char('0'));
+        QString opened;
+        WhenModal<ProjPropF>([&opened](ProjPropF* editor) {
+            opened = editor->NameTxt->text();
+            editor->close();
+        });
+        QTest::mouseClick(more, Qt::LeftButton, {}, QPoint(100, 10));
+        QCOMPARE(opened, lastName);
+        QCOMPARE(Projects[size_t(last)]->PName, lastName);
+
+        // Fewer again: the "more" strip goes.
+        for (int i = 0; i < 20; ++i)
+            Projects[size_t(i)]->ClassV = ClassDelivered;
+        DisplayList();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!MoreF::Current());
     }
 
     void aNewDayRebuildsTheList()
@@ -262,7 +354,7 @@ private Q_SLOTS:
         QVERIFY(checkedUnderModal);
 
         CheckDate();
-        QVERIFY(Projects[0]->Form != before);
+        QCOMPARE(Projects[0]->Form, before); // the same strip, brought up to date
         QCOMPARE(Projects[0]->DaysToGo, qint16(0));
         QCOMPARE(Projects[0]->Form->findChild<QLabel*>(QStringLiteral("Dayslbl"))->text(),
                  QStringLiteral("Today"));

@@ -4,6 +4,7 @@
 #include "support/TestSupport.h"
 
 #include <QLabel>
+#include <QTextDocument>
 #include <QTest>
 
 class TestStrip : public QObject
@@ -100,6 +101,76 @@ private Q_SLOTS:
         QCOMPARE(text("Namelbl"), QStringLiteral("a|b")); // shown as held
         QCOMPARE(text("Weightlbl"), QStringLiteral("?"));
         QCOMPARE(text("Dayslbl"), QStringLiteral("Today"));
+    }
+
+    // Names are shown exactly as held, never read as markup; a long one is
+    // cut with "…" and the tooltip has it whole.
+    void namesAreShownAsHeld_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("tags") << "Read <i>Macbeth</i>";
+        QTest::newRow("an entity") << "a &lt; b";
+    }
+    void namesAreShownAsHeld()
+    {
+        QFETCH(QString, name);
+        ProjectF strip;
+        strip.SetTexts(name, QStringLiteral("<b>English</b>"), 10, 3);
+        auto* label = strip.findChild<QLabel*>(QStringLiteral("Namelbl"));
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+        QCOMPARE(label->text(), name);
+        QCOMPARE(strip.findChild<QLabel*>(QStringLiteral("Subjectlbl"))->textFormat(),
+                 Qt::PlainText);
+
+        ProjectDef project;
+        project.PName = name;
+        project.Subject = QStringLiteral("English");
+        project.DueDate = 46368;
+        project.Weighting = 20;
+        project.ClassV = ClassUrgent;
+        project.Description = QStringLiteral("first line|second <b>line</b>");
+        QTextDocument shown;
+        shown.setHtml(ProjectF::ToolTipFor(project));
+        QCOMPARE(shown.toPlainText(), name + QStringLiteral("\nEnglish\nDue 12-Dec-2026\n"
+                                                            "Weighting 20%\nUrgent\n"
+                                                            "first line\nsecond <b>line</b>"));
+    }
+
+    void aLongNameIsCutWithAnEllipsis()
+    {
+        ProjectF strip;
+        const QString name = QStringLiteral("The causes of the First World War, with sources");
+        strip.SetTexts(name, QString(), 10, 3);
+        auto* label = strip.findChild<QLabel*>(QStringLiteral("Namelbl"));
+        QVERIFY(label->text().endsWith(QChar(0x2026)));
+        QVERIFY(name.startsWith(label->text().chopped(1)));
+        QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->width());
+    }
+
+    void classAndLatenessShowAtAGlance()
+    {
+        ProjectF strip;
+        strip.resize(276, 26);
+        strip.SetColour(ColourTriplet{30, 144, 255});
+        const auto band = [&] { return strip.grab().toImage().pixelColor(1, 13); };
+        const QColor background(30, 144, 255);
+        strip.SetClass(ClassNormal, false);
+        QCOMPARE(band(), background);
+        strip.SetClass(ClassImportant, false);
+        QCOMPARE(band(), QColor(255, 176, 0));
+        strip.SetClass(ClassUrgent, false);
+        QCOMPARE(band(), QColor(224, 0, 0));
+        auto* name = strip.findChild<QLabel*>(QStringLiteral("Namelbl"));
+        auto* days = strip.findChild<QLabel*>(QStringLiteral("Dayslbl"));
+        strip.SetClass(ClassComplete, true);
+        QCOMPARE(band(), background);
+        QVERIFY(name->font().strikeOut());
+        QVERIFY(days->font().bold());
+        QVERIFY(days->autoFillBackground());
+        strip.SetClass(ClassNormal, false);
+        QVERIFY(!name->font().strikeOut());
+        QVERIFY(!days->autoFillBackground());
+        QCOMPARE(days->palette().color(QPalette::WindowText), QColor(Qt::black));
     }
 };
 

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+
+class QLabel;
+
+// The last strip when not every shown project fits on the screen: "and N
+// more". Pressing it lists those projects; choosing one opens its editor.
+class MoreF : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Puts the one strip there for the projects at these indexes of
+    // Projects (valid until the next rebuild, like a strip's SuperID).
+    static void Place(const QPoint& topLeft, const QList<qint32>& projects);
+    static void Remove();
+    static MoreF* Current();
+
+    QList<qint32> SuperIDs;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    MoreF();
+    void Edit();
+
+    QLabel* Morelbl;
+    static QPointer<MoreF> s_strip;
+};
