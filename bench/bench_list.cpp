@@ -1,6 +1,7 @@
-// A full rebuild of the list with 50 and 500 shown projects, against the
-// floor of moving and repainting as many strips that already exist. Every
-// rebuild makes new strips, as the planner always does. Needs an X server.
+// A rebuild of the list with 50 and 500 shown projects after one project's
+// date changed, against the floor of moving and repainting the same strips.
+// Needs an X server tall enough for 500 strips in two columns (scripts/bench
+// starts one).
 #include "BenchSupport.h"
 
 #include "app/App.h"
@@ -32,10 +33,25 @@ void FillTables(int count)
     }
 }
 
+int ShownStrips()
+{
+    int shown = 0;
+    for (const auto& project : Projects)
+        shown += project->Form ? 1 : 0;
+    return shown;
+}
+
 void Rebuild(benchmark::State& state)
 {
     FillTables(int(state.range(0)));
+    DisplayList();
+    if (ShownStrips() != state.range(0))
+        state.SkipWithError("the screen is too small for every strip");
+    qint32 moved = 0;
     for (auto _ : state) {
+        // One project's date moves a week on and back again.
+        Projects[size_t(moved)]->DueDate += Projects[size_t(moved)]->DueDate % 2 ? 7 : -7;
+        moved = (moved + 7) % (ProjectCount + 1);
         DisplayList();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
@@ -46,11 +62,15 @@ void Floor_MoveAndRepaint(benchmark::State& state)
 {
     FillTables(int(state.range(0)));
     DisplayList();
+    if (ShownStrips() != state.range(0))
+        state.SkipWithError("the screen is too small for every strip");
     int shift = 0;
     for (auto _ : state) {
         shift = 1 - shift;
         for (qint32 i = 0; i <= ProjectCount; ++i) {
             ProjectF* strip = Projects[size_t(i)]->Form;
+            if (!strip)
+                continue;
             strip->move(strip->x() - shift, strip->y());
             strip->repaint();
         }
@@ -80,7 +100,7 @@ int main(int argc, char** argv)
     }
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\nA full rebuild against moving and repainting existing strips:\n");
+    std::printf("\nA rebuild after one date changed, against moving and repainting the strips:\n");
     reporter.PrintRatio("Rebuild/50", "Floor_MoveAndRepaint/50");
     reporter.PrintRatio("Rebuild/500", "Floor_MoveAndRepaint/500");
     FillTables(0);

@@ -1,4 +1,4 @@
-// Start-up of the real program on a store of 50 projects, to the moment its
+// Start-up of the real program on a store of 50 projects (and of 5,000), to the moment its
 // button bar is on the screen, against a Qt program that shows one frameless
 // window. Both are timed from process start until the X server lists the
 // window; the median of several runs is reported. Needs an X server and
@@ -47,35 +47,43 @@ double Median(const QString& program, const QString& title, int runs)
     return times[times.size() / 2];
 }
 
+// A copy of the program beside a store of `count` open projects.
+QString ProgramWithProjects(const QTemporaryDir& dir, const QString& home, int count)
+{
+    const QString store = dir.filePath(home + QStringLiteral("/Ferrowind/Duetide"));
+    QDir().mkpath(store);
+    const QString program = dir.filePath(home + QStringLiteral("/duetide"));
+    QFile::copy(QStringLiteral(DUETIDE_BINARY), program);
+    QFile subjects(store + QStringLiteral("/Subjects.txt"));
+    subjects.open(QIODevice::WriteOnly);
+    subjects.write("\"History\",16748574\r\n");
+    QFile projects(store + QStringLiteral("/Projects.txt"));
+    projects.open(QIODevice::WriteOnly);
+    projects.write(QByteArray::number(count % 32768) + "\r\n");
+    for (int i = 0; i < count; ++i)
+        projects.write(QStringLiteral("%1,\"Project %2\",\"History\",%3,0,10,\"\"\r\n")
+                           .arg(i % 32768)
+                           .arg(i)
+                           .arg(46000 + i % 400)
+                           .toUtf8());
+    return program;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
-    const QString store = dir.filePath(QStringLiteral("012345/Ferrowind/Duetide"));
-    QDir().mkpath(store);
-    const QString program = dir.filePath(QStringLiteral("012345/duetide"));
-    QFile::copy(QStringLiteral(DUETIDE_BINARY), program);
-    QFile subjects(store + QStringLiteral("/Subjects.txt"));
-    subjects.open(QIODevice::WriteOnly);
-    subjects.write("\"History\",16748574\r\n");
-    subjects.close();
-    QFile projects(store + QStringLiteral("/Projects.txt"));
-    projects.open(QIODevice::WriteOnly);
-    projects.write("50\r\n");
-    for (int i = 0; i < 50; ++i)
-        projects.write(QStringLiteral("%1,\"Project %1\",\"History\",%2,0,10,\"\"\r\n")
-                           .arg(i)
-                           .arg(46000 + i)
-                           .toUtf8());
-    projects.close();
-
     const int runs = 9;
-    const double planner = Median(program, QStringLiteral("^Buttons$"), runs);
+    const double planner =
+        Median(ProgramWithProjects(dir, QStringLiteral("012345"), 50), QStringLiteral("^Buttons$"), runs);
+    const double full = Median(ProgramWithProjects(dir, QStringLiteral("067890"), 5000),
+                               QStringLiteral("^Buttons$"), runs);
     const double empty = Median(QStringLiteral(EMPTY_WINDOW), QStringLiteral("^Empty$"), runs);
-    std::printf("start-up to the bar, 50 projects: %.1f ms (median of %d)\n", planner, runs);
-    std::printf("start-up of an empty Qt window:   %.1f ms (median of %d)\n", empty, runs);
+    std::printf("start-up to the bar, 50 projects:    %.1f ms (median of %d)\n", planner, runs);
+    std::printf("start-up to the bar, 5,000 projects: %.1f ms (median of %d)\n", full, runs);
+    std::printf("start-up of an empty Qt window:      %.1f ms (median of %d)\n", empty, runs);
     std::printf("%-40s %6.2fx %s\n", "Startup_50", planner / empty, "EmptyWindow");
     return 0;
 }

@@ -84,19 +84,34 @@ void SampleData()
         const char* subject;
         int days;
         int weighting;
+        qint16 classV;
     } projects[] = {
-        {"Titration report", "Chemistry", 3, 20},
-        {"Source essay", "History", 12, -1},
-        {"Composition", "Music", 26, 40},
-        {"Poetry analysis", "English", 0, 15},
-        {"Portfolio", "Art", 48, -2},
-        {"Mock exam", "Chemistry", 19, 30},
-        {"Reading log", "English", -2, 5},
+        {"Titration report", "Chemistry", 3, 20, ClassUrgent},
+        {"Source essay", "History", 12, -1, ClassNormal},
+        {"Composition", "Music", 26, 40, ClassImportant},
+        {"Poetry analysis", "English", 0, 15, ClassNormal},
+        {"Portfolio", "Art", 48, -2, ClassNormal},
+        {"Mock exam", "Chemistry", 19, 30, ClassNormal},
+        {"Reading log", "English", -2, 5, ClassComplete},
     };
     for (const auto& p : projects) {
         auto project = MakeProject(QLatin1String(p.name), QLatin1String(p.subject),
-                                   DayNumberOf(today) + p.days);
+                                   DayNumberOf(today) + p.days, p.classV);
         project->Weighting = p.weighting;
+        AddProjectEntry(project);
+    }
+}
+
+// A full term: many more projects, several due on the same days.
+void FullTerm()
+{
+    const char* const kinds[] = {"Worksheet", "Quiz", "Lab notes", "Draft", "Reading"};
+    for (int i = 0; i < 60; ++i) {
+        const qint32 subject = i % (SubjectCount + 1);
+        auto project = MakeProject(QStringLiteral("%1 %2").arg(QLatin1String(kinds[i % 5])).arg(i / 5 + 1),
+                                   Subjects[size_t(subject)]->SName,
+                                   TodayInt + 1 + (i % 12) * 5, qint16(i % 7 == 0 ? ClassImportant : ClassNormal));
+        project->Weighting = 5 + (i % 4) * 5;
         AddProjectEntry(project);
     }
 }
@@ -121,6 +136,20 @@ int main(int argc, char** argv)
     DisplayList();
     GrabListArea(QStringLiteral("time-line-view.png"),
                  QGuiApplication::primaryScreen()->availableGeometry().height());
+
+    FullTerm();
+    ViewMode = 0;
+    DisplayList();
+    GrabListArea(QStringLiteral("column-overflow.png"),
+                 QGuiApplication::primaryScreen()->availableGeometry().height());
+    ViewMode = 1;
+    DisplayList();
+    GrabListArea(QStringLiteral("time-line-columns.png"),
+                 QGuiApplication::primaryScreen()->availableGeometry().height());
+    for (qint32 i = ProjectCount; i >= 0; --i) {
+        if (Projects[size_t(i)]->PName.contains(u' ') && Projects[size_t(i)]->PName.back().isDigit())
+            Projects[size_t(i)]->ClassV = ClassDelivered;
+    }
 
     ViewMode = 0;
     DisplayList();
