@@ -3,11 +3,11 @@
 # place. Sourced by scripts/run and scripts/test; installs only what is missing.
 set -euo pipefail
 
-DUETIDE_RUN_PACKAGES=(build-essential cmake qt6-base-dev fonts-liberation2)
+DUETIDE_RUN_PACKAGES=(build-essential cmake pkgconf qt6-base-dev libxcb1-dev fonts-liberation2)
 DUETIDE_TEST_PACKAGES=("${DUETIDE_RUN_PACKAGES[@]}"
     xvfb xauth x11-utils xdotool imagemagick
     clang libclang-rt-14-dev libbenchmark-dev
-    desktop-file-utils appstream dpkg-dev file)
+    desktop-file-utils appstream dpkg-dev file openbox)
 
 duetide_install() {
     local missing=()

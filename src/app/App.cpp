@@ -4,7 +4,9 @@
 #include "model/Tables.h"
 #include "platform/Dialogs.h"
 #include "platform/Host.h"
+#include "windows/MenuButF.h"
 #include "store/SettingsFile.h"
+#include "store/ViewFile.h"
 #include "store/Unsaved.h"
 
 #include <QFont>
@@ -26,6 +28,24 @@ App::App(int& argc, char** argv)
     m_menuHandlers.insert(QStringLiteral("ViewDaysandWeeks"),
                           [this] { _ViewDaysandWeeks_Action(); });
     m_menuHandlers.insert(QStringLiteral("ViewWeeks"), [this] { _ViewWeeks_Action(); });
+
+    // Raising any of the planner's windows raises its strips with it, and
+    // the window in front stays in front.
+    connect(this, &QGuiApplication::applicationStateChanged, this, [](Qt::ApplicationState state) {
+        if (state != Qt::ApplicationActive || !MenuButF::Exists())
+            return;
+        QWidget* front = QApplication::activeWindow();
+        MainM::RaiseStrips();
+        if (front)
+            front->raise();
+    });
+}
+
+void App::ChooseStacking(MainM::StripStacking stacking)
+{
+    MainM::Stacking = stacking;
+    MainM::RefreshList();
+    MainM::SaveViewFile();
 }
 
 std::function<void()> App::MenuHandler(const QString& itemName) const

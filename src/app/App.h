@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QHash>
 
+#include "model/Tables.h"
+
 #include <functional>
 
 // The application object. It owns the handlers of the view menu, so that they
@@ -20,6 +22,8 @@ public:
     void _ViewDays_Action();
     void _ViewDaysandWeeks_Action();
     void _ViewWeeks_Action();
+    // How the strips stack among other windows; kept in the store.
+    void ChooseStacking(MainM::StripStacking stacking);
 
 private:
     // The wording of the time left takes effect at once and is kept.

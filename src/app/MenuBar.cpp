@@ -1,10 +1,12 @@
 #include "MenuBar.h"
 
 #include "App.h"
+#include "model/Tables.h"
 #include "platform/Host.h"
 #include "windows/OptionsF.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -36,6 +38,39 @@ MenuBar1::MenuBar1(QWidget* window)
     AddItem(days, "ViewDays", QMenuBar::tr("Days"));
     AddItem(days, "ViewDaysandWeeks", QMenuBar::tr("Days and Weeks"));
     AddItem(days, "ViewWeeks", QMenuBar::tr("Weeks"));
+
+    // How the strips stack among other windows: one choice of three.
+    QMenu* strips = m_viewMenu->addMenu(QMenuBar::tr("Strips"));
+    strips->menuAction()->setObjectName(QStringLiteral("StripsSubmenu"));
+    auto* stacking = new QActionGroup(strips);
+    const struct
+    {
+        const char* name;
+        const char* caption;
+        MainM::StripStacking stacking;
+    } choices[] = {{"StackNormal", QT_TRANSLATE_NOOP("QMenuBar", "Like Other Windows"),
+                    MainM::StripStacking::Normal},
+                   {"StackOnTop", QT_TRANSLATE_NOOP("QMenuBar", "Always on Top"),
+                    MainM::StripStacking::OnTop},
+                   {"StackBelow", QT_TRANSLATE_NOOP("QMenuBar", "Below Other Windows"),
+                    MainM::StripStacking::Below}};
+    for (const auto& choice : choices) {
+        QAction* action = AddItem(strips, choice.name, QMenuBar::tr(choice.caption));
+        action->setCheckable(true);
+        action->setActionGroup(stacking);
+        const MainM::StripStacking value = choice.stacking;
+        QObject::connect(action, &QAction::triggered, action, [value] {
+            if (auto* app = qobject_cast<App*>(QCoreApplication::instance()))
+                app->ChooseStacking(value);
+        });
+    }
+    // The tick follows the setting, which start-up reads after the bar is made.
+    QObject::connect(strips, &QMenu::aboutToShow, strips, [this] {
+        const char* name = MainM::Stacking == MainM::StripStacking::OnTop ? "StackOnTop"
+                           : MainM::Stacking == MainM::StripStacking::Below ? "StackBelow"
+                                                                            : "StackNormal";
+        Item(QLatin1String(name))->setChecked(true);
+    });
 
     QAction* preferences = AddItem(m_viewMenu, "OptionsF", QMenuBar::tr("Preferences"));
     preferences->setMenuRole(QAction::PreferencesRole);

@@ -19,7 +19,8 @@ public:
     MenuBar1& operator=(const MenuBar1&) = delete;
 
     // An item by its name: "ViewMenu", "DaysSubmenu", "ViewDays",
-    // "ViewDaysandWeeks", "ViewWeeks", "OptionsF" or "FileQuit".
+    // "ViewDaysandWeeks", "ViewWeeks", "StripsSubmenu", "StackNormal",
+    // "StackOnTop", "StackBelow", "OptionsF" or "FileQuit".
     QAction* Item(const QString& name) const;
     QMenu* ViewMenu() const { return m_viewMenu; }
 

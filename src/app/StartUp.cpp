@@ -10,6 +10,7 @@
 #include "store/SettingsFile.h"
 #include "store/StoreLock.h"
 #include "store/SubjectsFile.h"
+#include "store/ViewFile.h"
 #include "windows/MenuButF.h"
 
 #include <QCoreApplication>
@@ -204,6 +205,7 @@ bool Main()
     if (!LoadSubjects() || !LoadProjects())
         return false;
     LoadSettings();
+    LoadViewFile();
     DisplayList();
     return true;
 }

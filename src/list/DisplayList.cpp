@@ -45,6 +45,19 @@ QList<qint32> ShownProjects()
     return shown;
 }
 
+// Strips (and, on top, the bar with them) stack as the user chose.
+void ApplyStacking(QWidget* window, bool isBar = false)
+{
+    Qt::WindowFlags flags = window->windowFlags()
+                            & ~(Qt::WindowStaysOnTopHint | Qt::WindowStaysOnBottomHint);
+    if (Stacking == StripStacking::OnTop)
+        flags |= Qt::WindowStaysOnTopHint;
+    else if (Stacking == StripStacking::Below && !isBar)
+        flags |= Qt::WindowStaysOnBottomHint; // the bar stays within reach
+    if (flags != window->windowFlags())
+        window->setWindowFlags(flags); // hides it; it is shown again below
+}
+
 // The project's strip, kept from the last rebuild where it has one, brought
 // up to date and put in its place.
 void PlaceStrip(qint32 i, const QPoint& topLeft)
@@ -58,6 +71,7 @@ void PlaceStrip(qint32 i, const QPoint& topLeft)
     strip->SetClass(project.ClassV, project.DaysToGo < 0);
     strip->setToolTip(ProjectF::ToolTipFor(project));
     strip->SuperID = i;
+    ApplyStacking(strip);
     strip->move(topLeft);
     strip->show();
 }
@@ -108,13 +122,17 @@ void Rebuild(bool takeFocus)
         else
             CloseStrip(*Projects[size_t(shown[k])]);
     }
-    if (placement.more > 0)
+    if (placement.more > 0) {
         MoreF::Place(placement.moreStrip, shown.mid(placement.strips.size()));
-    else
+        ApplyStacking(MoreF::Current());
+        MoreF::Current()->show();
+    } else {
         MoreF::Remove();
+    }
     CloseOrphanStrips();
 
     MenuButF* bar = MenuButF::Get();
+    ApplyStacking(bar, true);
     bar->move(placement.bar);
     bar->show();
     bar->raise(); // over the strips
@@ -153,6 +171,19 @@ qint32 LastDay()
     for (qint32 i = 0; i <= ProjectCount; ++i)
         last = std::max<qint32>(last, Projects[size_t(i)]->DaysToGo);
     return last;
+}
+
+void RaiseStrips()
+{
+    if (Stacking == StripStacking::Below)
+        return;
+    for (qint32 i = 0; i <= ProjectCount; ++i) {
+        if (ProjectF* strip = Projects[size_t(i)]->Form)
+            strip->raise();
+    }
+    if (MoreF* more = MoreF::Current())
+        more->raise();
+    MenuButF::Get()->raise();
 }
 
 void DisplayList()

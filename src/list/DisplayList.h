@@ -15,6 +15,10 @@ void DisplayList();
 // file changed elsewhere): it never takes the focus from another program.
 void RefreshList();
 
+// Brings every strip, and the bar, before other windows: the planner was
+// raised or activated. Not when the strips are to stay below.
+void RaiseStrips();
+
 // Refreshes TodayInt and every DaysToGo and orders Projects by DaysToGo,
 // equal ones keeping their order.
 void SortList();

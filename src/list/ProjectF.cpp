@@ -5,6 +5,7 @@
 #include "model/DayNumbers.h"
 #include "model/StoredText.h"
 #include "model/Wording.h"
+#include "platform/X11Windows.h"
 #include "windows/Controls.h"
 
 #include <QLabel>
@@ -117,6 +118,14 @@ QString ProjectF::ToolTipFor(const ProjectDef& project)
     // Rich text only to keep what is held from being read as markup.
     return QStringLiteral("<p style='white-space:pre'>%1</p>")
         .arg(lines.join(u'\n').toHtmlEscaped().replace(u'\n', QStringLiteral("<br>")));
+}
+
+void ProjectF::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Once mapped: the bar is the planner's one taskbar entry.
+    QMetaObject::invokeMethod(
+        this, [this] { platform::SkipTaskbar(this); }, Qt::QueuedConnection);
 }
 
 void ProjectF::paintEvent(QPaintEvent* event)

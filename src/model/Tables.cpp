@@ -14,6 +14,7 @@ qint32 TodayInt = 0;
 qint32 ViewMode = 0;
 quint8 DaysView = 1;
 quint8 DaysViewDays = 14;
+StripStacking Stacking = StripStacking::Normal;
 
 void AddProjectEntry(std::shared_ptr<ProjectDef> project)
 {

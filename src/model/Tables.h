@@ -21,6 +21,10 @@ extern qint32 ViewMode;     // 0 column view, otherwise time-line view
 extern quint8 DaysView;     // 0 days, 1 weeks and days, 2 weeks
 extern quint8 DaysViewDays; // threshold in days for DaysView 2
 
+// How the strips stack among other windows.
+enum class StripStacking { Normal, OnTop, Below };
+extern StripStacking Stacking;
+
 // Append a record, keeping its counter in step.
 void AddProjectEntry(std::shared_ptr<ProjectDef> project);
 void AddSubjectEntry(std::shared_ptr<SubjectDef> subject);

@@ -3,12 +3,16 @@
 #include "ProjectsFile.h"
 #include "SettingsFile.h"
 #include "SubjectsFile.h"
+#include "ViewFile.h"
 
 #include <QSet>
 
 namespace MainM {
 
 namespace {
+
+constexpr StoreFile AllFiles[] = {StoreFile::Subjects, StoreFile::Projects, StoreFile::Settings,
+                                  StoreFile::View};
 
 QSet<StoreFile>& Marked()
 {
@@ -24,9 +28,11 @@ QString NameOf(StoreFile file)
     case StoreFile::Projects:
         return QStringLiteral("Projects.txt");
     case StoreFile::Settings:
+        return QStringLiteral("Portable Settings");
+    case StoreFile::View:
         break;
     }
-    return QStringLiteral("Portable Settings");
+    return QStringLiteral("View.txt");
 }
 
 bool Write(StoreFile file)
@@ -37,9 +43,11 @@ bool Write(StoreFile file)
     case StoreFile::Projects:
         return WriteProjectsFiles();
     case StoreFile::Settings:
+        return WriteSettingsFile();
+    case StoreFile::View:
         break;
     }
-    return WriteSettingsFile();
+    return WriteViewFile();
 }
 
 } // namespace
@@ -63,7 +71,7 @@ void MarkUnsaved(StoreFile file, bool unsaved)
 QStringList UnsavedFiles()
 {
     QStringList names;
-    for (const StoreFile file : {StoreFile::Subjects, StoreFile::Projects, StoreFile::Settings}) {
+    for (const StoreFile file : AllFiles) {
         if (Marked().contains(file))
             names << NameOf(file);
     }
@@ -72,7 +80,7 @@ QStringList UnsavedFiles()
 
 void SaveUnsavedFiles(std::optional<StoreFile> except)
 {
-    for (const StoreFile file : {StoreFile::Subjects, StoreFile::Projects, StoreFile::Settings}) {
+    for (const StoreFile file : AllFiles) {
         if (file != except && Marked().contains(file))
             MarkUnsaved(file, !Write(file));
     }

@@ -21,6 +21,8 @@ public:
     static MenuButF* Get();
     // Ends the bar at the end of the run.
     static void Discard();
+    // Whether the bar has been made (and not discarded).
+    static bool Exists() { return !s_bar.isNull(); }
 
     ~MenuButF() override;
 

@@ -6,6 +6,7 @@
 #include "model/DayNumbers.h"
 #include "model/Tables.h"
 #include "platform/Clock.h"
+#include "store/ViewFile.h"
 #include "support/TestSupport.h"
 #include "windows/MenuButF.h"
 
@@ -18,6 +19,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QAction>
 
 using namespace MainM;
 
@@ -286,6 +288,46 @@ private Q_SLOTS:
         QCOMPARE(Projects[0]->DaysToGo, qint16(0));
         QTest::qWait(100);
         QCOMPARE(QApplication::activeWindow(), &elsewhere);
+    }
+
+    // The View menu's choice of how the strips stack, kept in "View.txt"
+    // beside whatever else that file holds.
+    void theStripsStackAsChosen_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<int>("stripHint");
+        QTest::addColumn<int>("barHint");
+        QTest::addColumn<QByteArray>("stored");
+        QTest::newRow("always on top") << "StackOnTop" << int(Qt::WindowStaysOnTopHint)
+                                       << int(Qt::WindowStaysOnTopHint) << QByteArray("on-top");
+        QTest::newRow("below other windows") << "StackBelow" << int(Qt::WindowStaysOnBottomHint)
+                                             << 0 << QByteArray("below");
+        QTest::newRow("like other windows") << "StackNormal" << 0 << 0 << QByteArray("normal");
+    }
+    void theStripsStackAsChosen()
+    {
+        QFETCH(QString, item);
+        QFETCH(int, stripHint);
+        QFETCH(int, barHint);
+        QFETCH(QByteArray, stored);
+        m_planner.WriteStore(QStringLiteral("View.txt"), "theme=dark\r\nstrips=below\r\n");
+        LoadViewFile();
+        AddProject(QStringLiteral("x"), 5);
+        DisplayList();
+        MenuButF::Get()->MenuItem(item)->trigger();
+        const auto hints = [](QWidget* window) {
+            return int(window->windowFlags() & (Qt::WindowStaysOnTopHint | Qt::WindowStaysOnBottomHint));
+        };
+        QCOMPARE(hints(Projects[0]->Form), stripHint);
+        QCOMPARE(hints(MenuButF::Get()), barHint);
+        QVERIFY(Projects[0]->Form->isVisible());
+        QVERIFY(MenuButF::Get()->isVisible());
+        QCOMPARE(m_planner.ReadStore(QStringLiteral("View.txt")),
+                 "theme=dark\r\nstrips=" + stored + "\r\n");
+        Stacking = StripStacking::Normal;
+        LoadViewFile();
+        QCOMPARE(Stacking, stripHint == int(Qt::WindowStaysOnTopHint) ? StripStacking::OnTop
+                           : stripHint ? StripStacking::Below : StripStacking::Normal);
     }
 
     // Windows only for what fits: the rest are one press away, in a list.

@@ -144,6 +144,7 @@ void ResetPlanner()
     MainM::ViewMode = 0;
     MainM::DaysView = 1;
     MainM::DaysViewDays = 14;
+    MainM::Stacking = MainM::StripStacking::Normal;
     platform::ResetQuitRequest();
     platform::SetCurrentDate({});
 }

@@ -1,0 +1,92 @@
+#include "ViewFile.h"
+
+#include "DataFile.h"
+#include "Lines.h"
+#include "Unsaved.h"
+#include "model/Tables.h"
+
+#include <QList>
+#include <QPair>
+
+#include <array>
+
+namespace MainM {
+
+namespace {
+
+const QString FileName = QStringLiteral("View.txt");
+const QString StripsKey = QStringLiteral("strips");
+
+constexpr std::array<std::pair<StripStacking, const char*>, 3> StackingNames = {{
+    {StripStacking::Normal, "normal"},
+    {StripStacking::OnTop, "on-top"},
+    {StripStacking::Below, "below"},
+}};
+
+// The file's lines as read, so that what this planner does not know stays.
+QList<QPair<QString, QString>>& Entries()
+{
+    static QList<QPair<QString, QString>> entries;
+    return entries;
+}
+
+void Set(const QString& key, const QString& value)
+{
+    for (auto& entry : Entries()) {
+        if (entry.first == key) {
+            entry.second = value;
+            return;
+        }
+    }
+    Entries() << qMakePair(key, value);
+}
+
+QString Get(const QString& key)
+{
+    for (const auto& entry : std::as_const(Entries())) {
+        if (entry.first == key)
+            return entry.second;
+    }
+    return {};
+}
+
+} // namespace
+
+void LoadViewFile()
+{
+    Entries().clear();
+    Stacking = StripStacking::Normal;
+    const FileReading reading = ReadDataFile(FileName);
+    if (!reading.bytes)
+        return;
+    const QString text = DecodeText(*reading.bytes);
+    for (const QStringView line : SplitLines(text)) {
+        const qsizetype equals = line.indexOf(u'=');
+        if (equals > 0)
+            Entries() << qMakePair(line.first(equals).trimmed().toString(),
+                                   line.sliced(equals + 1).trimmed().toString());
+    }
+    for (const auto& [stacking, name] : StackingNames) {
+        if (Get(StripsKey) == QLatin1String(name))
+            Stacking = stacking;
+    }
+}
+
+bool WriteViewFile()
+{
+    for (const auto& [stacking, name] : StackingNames) {
+        if (Stacking == stacking)
+            Set(StripsKey, QLatin1String(name));
+    }
+    QString content;
+    for (const auto& [key, value] : std::as_const(Entries()))
+        content += key + u'=' + value + QStringLiteral("\r\n");
+    return SaveDataFile(FileName, content.toUtf8()).outcome != SaveOutcome::Failed;
+}
+
+bool SaveViewFile()
+{
+    return SaveStoreFile(StoreFile::View);
+}
+
+} // namespace MainM

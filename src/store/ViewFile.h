@@ -1,0 +1,18 @@
+#pragma once
+
+namespace MainM {
+
+// "View.txt": the planner's own view settings beyond "Portable Settings",
+// one "key=value" a line in UTF-8, for a person to read. Keys this planner
+// does not know are kept as they are.
+//   strips=normal|on-top|below   how the strips stack (Stacking)
+
+// Sets the settings from the file; a missing or unreadable file, or an
+// unknown value, leaves the defaults.
+void LoadViewFile();
+// Saves them, and every other file not saved yet; false (the user told)
+// when the file could not be saved.
+bool SaveViewFile();
+bool WriteViewFile();
+
+} // namespace MainM
