@@ -9,7 +9,9 @@
 #include "store/ViewFile.h"
 #include "store/Unsaved.h"
 
+#include <QDialog>
 #include <QFont>
+#include <QKeyEvent>
 #include <QLocale>
 
 App::App(int& argc, char** argv)
@@ -29,6 +31,8 @@ App::App(int& argc, char** argv)
                           [this] { _ViewDaysandWeeks_Action(); });
     m_menuHandlers.insert(QStringLiteral("ViewWeeks"), [this] { _ViewWeeks_Action(); });
 
+    installEventFilter(this);
+
     // Raising any of the planner's windows raises its strips with it, and
     // the window in front stays in front.
     connect(this, &QGuiApplication::applicationStateChanged, this, [](Qt::ApplicationState state) {
@@ -39,6 +43,16 @@ App::App(int& argc, char** argv)
         if (front)
             front->raise();
     });
+}
+
+bool App::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && QApplication::activeModalWidget()
+        && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Quit)) {
+        MainM::QuitPlanner();
+        return true;
+    }
+    return QApplication::eventFilter(watched, event);
 }
 
 void App::ChooseStacking(MainM::StripStacking stacking)
@@ -79,6 +93,18 @@ namespace MainM {
 
 void QuitPlanner()
 {
+    // Without windows (a program run without a display) there is none to close.
+    const bool windows = qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
+    for (QWidget* modal = windows ? QApplication::activeModalWidget() : nullptr; modal;) {
+        auto* dialog = qobject_cast<QDialog*>(modal);
+        if (!dialog)
+            break;
+        dialog->reject();
+        QWidget* next = QApplication::activeModalWidget();
+        if (next == modal)
+            break; // it would not close
+        modal = next;
+    }
     for (QStringList unsaved = UnsavedFiles(); !unsaved.isEmpty(); unsaved = UnsavedFiles()) {
         const QString names = QLocale().createSeparatedList(unsaved);
         if (!platform::AskRetryOrQuit(

@@ -25,6 +25,10 @@ public:
     // How the strips stack among other windows; kept in the store.
     void ChooseStacking(MainM::StripStacking stacking);
 
+protected:
+    // Ctrl+Q while a modal window is up, where the bar's shortcut is blocked.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     // The wording of the time left takes effect at once and is kept.
     void ChooseWording(quint8 daysView);
@@ -34,8 +38,9 @@ private:
 
 namespace MainM {
 
-// Ends the run. A data file whose save failed is tried again first, or left
-// unsaved when the user says so.
+// Ends the run. Modal windows close first as their Escape would (an editor's
+// unsaved typing is dropped); a data file whose save failed is tried again,
+// or left unsaved when the user says so.
 void QuitPlanner();
 
 } // namespace MainM

@@ -1,6 +1,8 @@
 #include "MenuBar.h"
 
 #include "App.h"
+#include "list/DisplayList.h"
+#include "list/MoreListF.h"
 #include "model/Tables.h"
 #include "platform/Host.h"
 #include "windows/OptionsF.h"
@@ -71,6 +73,15 @@ MenuBar1::MenuBar1(QWidget* window)
                                                                             : "StackNormal";
         Item(QLatin1String(name))->setChecked(true);
     });
+
+    // Every project on the list, for the keyboard and for those off the screen.
+    QAction* open = AddItem(m_viewMenu, "OpenProject", QMenuBar::tr("Open Project..."));
+    open->setShortcut(QKeySequence::Open);
+    open->setShortcutContext(Qt::ApplicationShortcut);
+    QObject::connect(open, &QAction::triggered, open, [] {
+        MoreListF::Choose(MainM::ListedProjects(), MoreListF::tr("Projects"));
+    });
+    window->addAction(open);
 
     QAction* preferences = AddItem(m_viewMenu, "OptionsF", QMenuBar::tr("Preferences"));
     preferences->setMenuRole(QAction::PreferencesRole);

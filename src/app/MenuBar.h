@@ -20,7 +20,7 @@ public:
 
     // An item by its name: "ViewMenu", "DaysSubmenu", "ViewDays",
     // "ViewDaysandWeeks", "ViewWeeks", "StripsSubmenu", "StackNormal",
-    // "StackOnTop", "StackBelow", "OptionsF" or "FileQuit".
+    // "StackOnTop", "StackBelow", "OpenProject", "OptionsF" or "FileQuit".
     QAction* Item(const QString& name) const;
     QMenu* ViewMenu() const { return m_viewMenu; }
 

@@ -8,6 +8,7 @@
 #include "store/SubjectsFile.h"
 #include "windows/Controls.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -15,10 +16,11 @@
 #include <cstdlib>
 
 SubjEdit::SubjEdit()
-    : Dialog(tr("Subject"), {231, 241}, CloseBox::None)
+    : Dialog(tr("Subject"), {231, 241}, CloseBox::Shown)
     , SNameTxt(Placed(new QLineEdit(this), "SNameTxt", {109, 7, 114, 21}))
     , ColourRect(Placed(new Swatch(Swatch::Shape::Rounded, this), "ColourRect", {109, 34, 114, 18}))
     , DoneBut(Placed(new QPushButton(tr("Done"), this), "DoneBut", {108, 211, 115, 22}))
+    , NameErrorLbl(AddLabel("NameErrorLbl", tr("Needs a name"), {7, 213, 96, 18}))
 {
     AddLabel("StaticText1", tr("Subject Name:"), {7, 6, 94, 18});
     AddLabel("StaticText2", tr("Colour:"), {7, 34, 94, 16});
@@ -36,11 +38,21 @@ SubjEdit::SubjEdit()
         bar->setSingleStep(1);
         bar->setPageStep(20);
         bar->setTracking(false);
+        // Reached with Tab, moved with the arrow keys.
+        bar->setFocusPolicy(Qt::StrongFocus);
         connect(bar, &QScrollBar::valueChanged, this, &SubjEdit::CScroll_ValueChanged);
         CScroll[size_t(i)] = bar;
     }
 
-    DoneBut->setAutoDefault(false);
+    setTabOrder(SNameTxt, CScroll[0]);
+    setTabOrder(CScroll[0], CScroll[1]);
+    setTabOrder(CScroll[1], CScroll[2]);
+    setTabOrder(CScroll[2], DoneBut);
+    // Enter is Done, as in the project editor.
+    DoneBut->setDefault(true);
+    SetTextColour(NameErrorLbl, Qt::red);
+    NameErrorLbl->hide();
+    connect(SNameTxt, &QLineEdit::textChanged, NameErrorLbl, &QWidget::hide);
     connect(DoneBut, &QPushButton::clicked, this, &SubjEdit::DoneBut_Action);
     Open();
 }
@@ -52,12 +64,21 @@ void SubjEdit::Open()
     CentreOnScreen();
 }
 
-void SubjEdit::reject() {}
+void SubjEdit::reject()
+{
+    if (m_originalKept && Colour)
+        *Colour = m_original;
+    Dialog::reject();
+}
 
 void SubjEdit::UpdateCol()
 {
     // Without the guard, setting the first bar would read the other two while
     // they still hold the previous colour.
+    if (!m_originalKept) {
+        m_original = *Colour;
+        m_originalKept = true;
+    }
     Updating = true;
     CScroll[0]->setValue(-Colour->Red);
     CScroll[1]->setValue(-Colour->Green);
@@ -86,6 +107,12 @@ void SubjEdit::CScroll_ValueChanged()
 
 void SubjEdit::DoneBut_Action()
 {
+    // A subject without a name cannot be chosen by name.
+    if (SNameTxt->text().trimmed().isEmpty()) {
+        NameErrorLbl->show();
+        SNameTxt->setFocus();
+        return;
+    }
     MainM::UpdateSubject(EditID, *this);
     accept();
     // From the manager, only its swatch follows; the manager sorts, saves and

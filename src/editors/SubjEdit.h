@@ -1,11 +1,11 @@
 #pragma once
 
+#include "model/Records.h"
 #include "windows/Dialog.h"
 
 #include <array>
 #include <memory>
 
-class ColourTriplet;
 class QLineEdit;
 class QPushButton;
 class QScrollBar;
@@ -13,7 +13,8 @@ class Swatch;
 
 // The subject editor: a name, and a colour mixed on three bars, each on a
 // swatch of its own component. The bars change the subject's own colour
-// object, so the table follows every move. Done is the only way out.
+// object, so the table follows every move; Escape and the close box put it
+// back as it was. Done needs a name.
 class SubjEdit : public Dialog
 {
     Q_OBJECT
@@ -35,11 +36,16 @@ public:
     std::array<QScrollBar*, 3> CScroll;
     QPushButton* DoneBut;
 
-    void reject() override; // no close box: Escape does nothing either
+    // Escape and the close box: the colour as it was, the name unchanged.
+    void reject() override;
 
 private:
     void Open();
     void CScroll_ValueChanged();
     void DoneBut_Action();
     void ShowColour();
+
+    QWidget* NameErrorLbl;
+    ColourTriplet m_original;
+    bool m_originalKept = false;
 };

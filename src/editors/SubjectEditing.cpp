@@ -14,14 +14,15 @@ void AddSubject()
 {
     std::shared_ptr<SubjectDef> subject = BasicSubject();
     subject->SName.clear();
-    AddSubjectEntry(std::move(subject));
-    EditSubject(SubjectCount, false);
+    AddSubjectEntry(subject);
+    if (!EditSubject(SubjectCount, false) && Subjects.back() == subject)
+        RemoveSubjectEntry(SubjectCount);
 }
 
-void EditSubject(qint32 index, bool fromManager)
+bool EditSubject(qint32 index, bool fromManager)
 {
     if (SubjectCount < 0 || index < 0 || index > SubjectCount)
-        return;
+        return false;
     const SubjectDef& subject = *Subjects[size_t(index)];
     SubjEdit editor;
     editor.Colour = subject.Colour;
@@ -29,7 +30,7 @@ void EditSubject(qint32 index, bool fromManager)
     editor.EditID = index;
     editor.UpdateCol();
     editor.FromSubjManage = fromManager;
-    editor.exec();
+    return editor.exec() == QDialog::Accepted;
 }
 
 void UpdateSubject(qint32 index, const SubjEdit& editor)

@@ -30,6 +30,11 @@ void CloseStrip(ProjectDef& project)
     project.Form = nullptr;
 }
 
+bool IsShown(const ProjectDef& project)
+{
+    return project.ClassV != ClassDelivered && !FindSubject(project.Subject)->Invisible;
+}
+
 // The projects that get a strip, by index: not delivered, and of a subject
 // that is not hidden. The others lose theirs.
 QList<qint32> ShownProjects()
@@ -37,12 +42,19 @@ QList<qint32> ShownProjects()
     QList<qint32> shown;
     for (qint32 i = 0; i <= ProjectCount; ++i) {
         ProjectDef& project = *Projects[size_t(i)];
-        if (project.ClassV != ClassDelivered && !FindSubject(project.Subject)->Invisible)
+        if (IsShown(project))
             shown << i;
         else
             CloseStrip(project);
     }
     return shown;
+}
+
+void GiveFocus(QWidget* window)
+{
+    window->raise();
+    window->activateWindow();
+    window->setFocus();
 }
 
 // Strips (and, on top, the bar with them) stack as the user chose.
@@ -184,6 +196,28 @@ void RaiseStrips()
     if (MoreF* more = MoreF::Current())
         more->raise();
     MenuButF::Get()->raise();
+}
+
+QList<qint32> ListedProjects()
+{
+    QList<qint32> listed;
+    for (qint32 i = 0; i <= ProjectCount; ++i) {
+        if (IsShown(*Projects[size_t(i)]))
+            listed << i;
+    }
+    return listed;
+}
+
+void FocusNextStrip(qint32 from, bool forward)
+{
+    const qint32 step = forward ? 1 : -1;
+    for (qint32 i = from + step; i >= 0 && i <= ProjectCount; i += step) {
+        if (ProjectF* strip = Projects[size_t(i)]->Form) {
+            GiveFocus(strip);
+            return;
+        }
+    }
+    GiveFocus(MenuButF::Get());
 }
 
 void DisplayList()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QtGlobal>
 
 // The list of strips on the screen.
@@ -18,6 +19,14 @@ void RefreshList();
 // Brings every strip, and the bar, before other windows: the planner was
 // raised or activated. Not when the strips are to stay below.
 void RaiseStrips();
+
+// The projects on the list since the last rebuild, by index in list order:
+// those with a strip, then those summed up in "and N more".
+QList<qint32> ListedProjects();
+// Moves the keyboard focus from the strip of project `from` (-1: the bar) to
+// the next strip in list order, or the one before; past either end, to the
+// bar.
+void FocusNextStrip(qint32 from, bool forward);
 
 // Refreshes TodayInt and every DaysToGo and orders Projects by DaysToGo,
 // equal ones keeping their order.

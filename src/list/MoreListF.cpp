@@ -7,8 +7,8 @@
 
 #include <QListWidget>
 
-MoreListF::MoreListF(const QList<qint32>& projects)
-    : Dialog(tr("More Projects"), {360, 300}, CloseBox::Shown)
+MoreListF::MoreListF(const QList<qint32>& projects, const QString& title)
+    : Dialog(title, {360, 300}, CloseBox::Shown)
     , ProjectList(Placed(new QListWidget(this), "ProjectList", {6, 6, 348, 288}))
     , m_projects(projects)
 {
@@ -22,9 +22,9 @@ MoreListF::MoreListF(const QList<qint32>& projects)
     CentreOnScreen();
 }
 
-void MoreListF::Choose(const QList<qint32>& projects)
+void MoreListF::Choose(const QList<qint32>& projects, const QString& title)
 {
-    MoreListF list(projects);
+    MoreListF list(projects, title);
     if (list.exec() != QDialog::Accepted)
         return;
     // Nothing rebuilt the list while this one was up: the index still holds.

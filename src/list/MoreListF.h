@@ -4,8 +4,9 @@
 
 class QListWidget;
 
-// The projects that did not fit on the screen, soonest due first. Choosing
-// one (double-click, Enter) closes the list and opens its editor.
+// A list of projects, soonest due first: those that did not fit on the
+// screen, or every project on the list, for the keyboard. Choosing one
+// (double-click, Enter) closes the list and opens its editor.
 class MoreListF : public Dialog
 {
     Q_OBJECT
@@ -13,12 +14,12 @@ class MoreListF : public Dialog
 public:
     // Lists the projects at these indexes of Projects; returns when the list
     // and any editor opened from it have closed.
-    static void Choose(const QList<qint32>& projects);
+    static void Choose(const QList<qint32>& projects, const QString& title = tr("More Projects"));
 
     QListWidget* ProjectList;
 
 private:
-    explicit MoreListF(const QList<qint32>& projects);
+    MoreListF(const QList<qint32>& projects, const QString& title);
     void ProjectList_Activated();
 
     QList<qint32> m_projects;

@@ -1,5 +1,6 @@
 #include "ProjectF.h"
 
+#include "DisplayList.h"
 #include "editors/ProjectEditing.h"
 #include "model/Records.h"
 #include "model/DayNumbers.h"
@@ -10,6 +11,7 @@
 
 #include <QLabel>
 #include <QMouseEvent>
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace {
@@ -42,6 +44,7 @@ ProjectF::ProjectF()
 {
     setWindowTitle(tr("Project"));
     setFixedSize(StripWidth, StripHeight);
+    setFocusPolicy(Qt::StrongFocus);
     setAutoFillBackground(true);
     for (QLabel* label : {Dayslbl, Weightlbl, Namelbl})
         SetTextColour(label, Qt::black);
@@ -128,13 +131,49 @@ void ProjectF::showEvent(QShowEvent* event)
         this, [this] { platform::SkipTaskbar(this); }, Qt::QueuedConnection);
 }
 
+void ProjectF::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        Edit();
+        break;
+    case Qt::Key_Tab:
+        MainM::FocusNextStrip(SuperID, true);
+        break;
+    case Qt::Key_Backtab:
+        MainM::FocusNextStrip(SuperID, false);
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void ProjectF::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void ProjectF::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
+}
+
 void ProjectF::paintEvent(QPaintEvent* event)
 {
     QWidget::paintEvent(event);
+    QPainter painter(this);
+    if (hasFocus()) {
+        // The strip the keyboard is on.
+        painter.setPen(QPen(m_dark ? Qt::white : Qt::black, 2, Qt::DotLine));
+        painter.drawRect(rect().adjusted(1, 1, -1, -1));
+    }
     if (m_classV != ClassImportant && m_classV != ClassUrgent)
         return;
     // An edge in the text colour sets the band off a strip of its own hue.
-    QPainter painter(this);
     painter.fillRect(0, 0, BandWidth + 1, height(), m_dark ? Qt::white : Qt::black);
     painter.fillRect(0, 0, BandWidth, height(),
                      m_classV == ClassUrgent ? QColor(224, 0, 0) : QColor(255, 176, 0));

@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 #include <optional>
@@ -12,6 +13,19 @@
 namespace platform {
 
 namespace {
+
+QPointer<QWidget>& Main()
+{
+    static QPointer<QWidget> window;
+    return window;
+}
+
+// The window a message or a file dialog stands in front of.
+QWidget* Owner()
+{
+    QWidget* active = QApplication::activeWindow();
+    return active ? active : Main().data();
+}
 
 DialogScript& Script()
 {
@@ -39,7 +53,7 @@ QString ChooseInFileDialog(DialogRequest::Kind kind, const FileDialog& request)
                                       request.suggestedName, request.filter}))
         return answer->accepted ? answer->path : QString();
 
-    QFileDialog dialog(QApplication::activeWindow(), request.title, request.folder, request.filter);
+    QFileDialog dialog(Owner(), request.title, request.folder, request.filter);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
         auto* label = new QLabel(request.prompt, &dialog);
@@ -68,6 +82,16 @@ QString ChooseInFileDialog(DialogRequest::Kind kind, const FileDialog& request)
 
 } // namespace
 
+void SetMainWindow(QWidget* window)
+{
+    Main() = window;
+}
+
+QWidget* MainWindow()
+{
+    return Main();
+}
+
 void SetDialogScript(DialogScript script)
 {
     Script() = std::move(script);
@@ -78,7 +102,7 @@ void ShowMessage(const QString& text)
     if (Scripted(Request(DialogRequest::Kind::Message, {}, text)))
         return;
     QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok,
-                    QApplication::activeWindow());
+                    Owner());
     box.exec();
 }
 
@@ -87,7 +111,7 @@ bool AskYesNo(const QString& text)
     if (const auto answer = Scripted(Request(DialogRequest::Kind::Question, {}, text)))
         return answer->accepted;
     QMessageBox box(QMessageBox::Warning, QString(), text, QMessageBox::Yes | QMessageBox::No,
-                    QApplication::activeWindow());
+                    Owner());
     return box.exec() == QMessageBox::Yes;
 }
 
@@ -96,7 +120,7 @@ bool AskRetryOrQuit(const QString& text)
     if (const auto answer = Scripted(Request(DialogRequest::Kind::RetryOrQuit, {}, text)))
         return answer->accepted;
     QMessageBox box(QMessageBox::Warning, QString(), text, QMessageBox::NoButton,
-                    QApplication::activeWindow());
+                    Owner());
     QPushButton* retry = box.addButton(QMessageBox::Retry);
     box.addButton(QCoreApplication::translate("platform", "Quit Anyway"),
                   QMessageBox::DestructiveRole);

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+class QWidget;
+
 // The program's modal dialogs. Tests install a script that answers them in
 // place of a person and sees what was asked.
 namespace platform {
@@ -29,6 +31,11 @@ struct DialogAnswer
 using DialogScript = std::function<DialogAnswer(const DialogRequest&)>;
 // An empty script brings the real dialogs back.
 void SetDialogScript(DialogScript script);
+
+// The planner's main window, which its dialogs and messages stand in front
+// of (transient for it), so that none of them can be lost behind it.
+void SetMainWindow(QWidget* window);
+QWidget* MainWindow();
 
 // A message with an OK button.
 void ShowMessage(const QString& text);

@@ -1,10 +1,12 @@
 #include "Dialog.h"
 
 #include "Controls.h"
+#include "platform/Dialogs.h"
 
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
+#include <QWindow>
 
 Dialog::Dialog(const QString& title, QSize size, CloseBox closeBox)
     : QDialog(nullptr, closeBox == CloseBox::Shown
@@ -32,6 +34,14 @@ void Dialog::done(int result)
         Closing();
     }
     QDialog::done(result);
+}
+
+void Dialog::showEvent(QShowEvent* event)
+{
+    QWidget* main = platform::MainWindow();
+    if (main && main != this && windowHandle() && main->windowHandle())
+        windowHandle()->setTransientParent(main->windowHandle());
+    QDialog::showEvent(event);
 }
 
 QLabel* Dialog::AddLabel(const QString& name, const QString& text, const QRect& geometry)

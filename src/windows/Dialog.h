@@ -36,6 +36,10 @@ protected:
 
     QLabel* AddLabel(const QString& name, const QString& text, const QRect& geometry);
 
+    // In front of the planner's main window, and minimised and restored with
+    // it, so that a modal window can never be lost behind it.
+    void showEvent(QShowEvent* event) override;
+
 private:
     bool m_closed = false;
 };

@@ -9,6 +9,8 @@
 #include "editors/SubjManageF.h"
 #include "editors/SubjectEditing.h"
 #include "list/DisplayList.h"
+#include "model/Tables.h"
+#include "platform/Dialogs.h"
 #include "platform/Host.h"
 
 #include <QApplication>
@@ -57,6 +59,7 @@ MenuButF::MenuButF()
     , m_menuBar(std::make_unique<MenuBar1>(this))
 {
     s_bar = this;
+    platform::SetMainWindow(this);
     setWindowTitle(tr("Buttons"));
     setFixedSize(276, 22);
     QFont bold = BevelButton4->font();
@@ -110,6 +113,19 @@ void MenuButF::BringForward()
         modal->raise();
         modal->activateWindow();
     }
+}
+
+bool MenuButF::focusNextPrevChild(bool next)
+{
+    if (next && focusWidget() == BevelButton4) {
+        MainM::FocusNextStrip(-1, true);
+        return true;
+    }
+    if (!next && focusWidget() == BevelButton1) {
+        MainM::FocusNextStrip(MainM::ProjectCount + 1, false);
+        return true;
+    }
+    return QWidget::focusNextPrevChild(next);
 }
 
 void MenuButF::closeEvent(QCloseEvent* event)

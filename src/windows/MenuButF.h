@@ -36,6 +36,8 @@ public:
 protected:
     // The bar cannot be closed by the user: only X and Quit end the program.
     void closeEvent(QCloseEvent* event) override;
+    // Tab goes on from the last button to the strips, in list order.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     MenuButF();

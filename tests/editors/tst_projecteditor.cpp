@@ -1,14 +1,19 @@
 #include "editors/ProjPropF.h"
 #include "editors/ProjectEditing.h"
 #include "list/DisplayList.h"
+#include "list/MoreListF.h"
 #include "list/ProjectF.h"
 #include "model/DayNumbers.h"
 #include "model/Tables.h"
 #include "platform/Clock.h"
+#include "platform/Host.h"
 #include "support/TestSupport.h"
 #include "windows/MenuButF.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QListWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -426,6 +431,57 @@ private Q_SLOTS:
         QCOMPARE(Projects[before]->PName, QStringLiteral("Changed"));
         QCOMPARE(Projects[before - 65536]->PName, QStringLiteral("Old %1").arg(before - 65536));
         QCOMPARE(Projects[before - 32768]->PName, QStringLiteral("Old %1").arg(before - 32768));
+    }
+
+    // Ctrl+Q works in the modal editor too: the typing is dropped, as
+    // Escape would, and the planner quits.
+    void ctrlQQuitsFromTheEditor()
+    {
+        AddEssay();
+        const QByteArray before = m_planner.ReadStore(QStringLiteral("Projects.txt"));
+        Edit(0, [](ProjPropF* editor) {
+            Type(editor->NameTxt, QStringLiteral("Half typed"));
+            QTest::keyClick(editor->NameTxt, Qt::Key_Q, Qt::ControlModifier);
+        });
+        QVERIFY(platform::QuitRequested());
+        QCOMPARE(Projects[0]->PName, QStringLiteral("Essay"));
+        QCOMPARE(m_planner.ReadStore(QStringLiteral("Projects.txt")), before);
+    }
+
+    // From the keyboard alone: Tab from the bar along the strips, Enter on
+    // one opens it; Ctrl+O lists every project on the list.
+    void aStripIsOpenedFromTheKeyboard()
+    {
+        AddEssay();
+        AddProjectEntry(MakeProject(QStringLiteral("Report"), QStringLiteral("Chemistry"),
+                                    DayNumberOf(Today) + 4));
+        DisplayList();
+        auto* quit = Control<QPushButton>(MenuButF::Get(), "BevelButton4");
+        quit->setFocus();
+        QTest::keyClick(quit, Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::focusWidget(), Projects[0]->Form.data());
+        QTest::keyClick(Projects[0]->Form, Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::focusWidget(), Projects[1]->Form.data());
+        QString opened;
+        WhenModal<ProjPropF>([&opened](ProjPropF* editor) {
+            opened = editor->NameTxt->text();
+            editor->close();
+        });
+        QTest::keyClick(Projects[1]->Form, Qt::Key_Return);
+        QCOMPARE(opened, QStringLiteral("Report"));
+
+        WhenModal<MoreListF>([](MoreListF* list) {
+            QCOMPARE(list->windowTitle(), QStringLiteral("Projects"));
+            QCOMPARE(list->ProjectList->count(), 2);
+            list->ProjectList->setCurrentRow(0);
+            QTest::keyClick(list->ProjectList, Qt::Key_Return);
+        });
+        WhenModal<ProjPropF>([&opened](ProjPropF* editor) {
+            opened = editor->NameTxt->text();
+            editor->close();
+        });
+        MenuButF::Get()->MenuItem(QStringLiteral("OpenProject"))->trigger();
+        QCOMPARE(opened, QStringLiteral("Essay"));
     }
 
     void aFailedSaveSaysSoAndKeepsTheEdit()

@@ -10,6 +10,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -56,7 +58,7 @@ private Q_SLOTS:
         WhenModal<SubjEdit>([](SubjEdit* editor) {
             QCOMPARE(editor->windowTitle(), QStringLiteral("Subject"));
             QCOMPARE(editor->size(), QSize(231, 241));
-            QVERIFY(!(editor->windowFlags() & Qt::WindowCloseButtonHint));
+            QVERIFY(editor->windowFlags() & Qt::WindowCloseButtonHint);
             QCOMPARE(editor->SNameTxt->text(), QStringLiteral("Chemistry"));
             QCOMPARE(editor->CScroll[0]->value(), -200);
             QCOMPARE(editor->CScroll[1]->value(), -40);
@@ -66,14 +68,61 @@ private Q_SLOTS:
             QCOMPARE(editor->CRect[2]->Fill(), QColor(0, 0, 40));
             QCOMPARE(editor->ColourRect->Fill(), QColor(200, 40, 40));
             QCOMPARE(editor->CScroll[0]->geometry(), QRect(119, 59, 16, 143));
-            QVERIFY(!editor->DoneBut->isDefault());
-            // Escape does not close it: Done is the only way out.
-            QTest::keyClick(editor->SNameTxt, Qt::Key_Escape);
-            QVERIFY(editor->isVisible());
+            QVERIFY(editor->DoneBut->isDefault());
             PressDone(editor);
         });
-        EditSubject(0, false);
+        QVERIFY(EditSubject(0, false));
         QCOMPARE(Subjects[0]->Colour->getInt(), 200 + 40 * 256 + 40 * 65536);
+    }
+
+    // Escape and the close box leave an edited subject as it was, and take a
+    // new one out again.
+    void theEditorCanBeCancelled_data()
+    {
+        QTest::addColumn<bool>("byEscape");
+        QTest::newRow("Escape") << true;
+        QTest::newRow("the close box") << false;
+    }
+    void theEditorCanBeCancelled()
+    {
+        QFETCH(bool, byEscape);
+        AddSubjectEntry(MakeSubject(QStringLiteral("Chemistry"), QColor(200, 40, 40)));
+        const auto cancel = [byEscape](SubjEdit* editor) {
+            QTest::keyClicks(editor->SNameTxt, QStringLiteral(" lab"));
+            editor->CScroll[1]->triggerAction(QAbstractSlider::SliderToMinimum);
+            if (byEscape)
+                QTest::keyClick(editor->SNameTxt, Qt::Key_Escape);
+            else
+                editor->close();
+        };
+        WhenModal<SubjEdit>(cancel);
+        QVERIFY(!EditSubject(0, false));
+        QCOMPARE(Subjects[0]->SName, QStringLiteral("Chemistry"));
+        QCOMPARE(Subjects[0]->Colour->getInt(), 200 + 40 * 256 + 40 * 65536);
+
+        WhenModal<SubjEdit>(cancel);
+        AddSubject();
+        QCOMPARE(SubjectCount, 0);
+        QVERIFY(!m_planner.InStore(SubjectsFile) || m_planner.ReadStore(SubjectsFile).isEmpty());
+    }
+
+    // The keyboard alone: Tab to the bars, arrows to mix, Enter for Done.
+    void theColourIsMixedFromTheKeyboard()
+    {
+        AddSubjectEntry(MakeSubject(QStringLiteral("Art"), QColor(10, 10, 10)));
+        WhenModal<SubjEdit>([](SubjEdit* editor) {
+            editor->SNameTxt->setFocus();
+            QTest::keyClick(editor->SNameTxt, Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), editor->CScroll[0]);
+            QTest::keyClick(editor->CScroll[0], Qt::Key_Up);
+            QTest::keyClick(editor->CScroll[0], Qt::Key_Up);
+            QTest::keyClick(editor->CScroll[0], Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), editor->CScroll[1]);
+            QTest::keyClick(editor->CScroll[1], Qt::Key_Return);
+        });
+        QVERIFY(EditSubject(0, false));
+        QCOMPARE(int(Subjects[0]->Colour->Red), 12);
+        QCOMPARE(int(Subjects[0]->Colour->Green), 10);
     }
 
     void theBarsMixTheColour_data()
@@ -119,20 +168,29 @@ private Q_SLOTS:
         QCOMPARE(int(Subjects[0]->Colour->Blue), 9);
     }
 
-    void addThenDoneSortsAnEmptyNameFirstAndSaves()
+    // Done with no name is refused with a hint; named, the subject is sorted
+    // in and saved, and the list rebuilt.
+    void addThenDoneNeedsANameThenSortsAndSaves()
     {
-        AddSubjectEntry(MakeSubject(QStringLiteral("Art"), QColor(1, 2, 3)));
-        AddProjectEntry(MakeProject(QStringLiteral("Sketch"), QStringLiteral("Art"), TodayInt + 1));
+        AddSubjectEntry(MakeSubject(QStringLiteral("Music"), QColor(1, 2, 3)));
+        AddProjectEntry(MakeProject(QStringLiteral("Sketch"), QStringLiteral("Music"), TodayInt + 1));
         WhenModal<SubjEdit>([](SubjEdit* editor) {
             QCOMPARE(editor->SNameTxt->text(), QString());
             QCOMPARE(editor->ColourRect->Fill(), QColor(128, 128, 128));
             PressDone(editor);
+            QVERIFY(editor->isVisible());
+            QLabel* hint = Control<QLabel>(editor, "NameErrorLbl");
+            QVERIFY(hint->isVisible());
+            QVERIFY(hint->fontMetrics().horizontalAdvance(hint->text()) <= hint->width());
+            QTest::keyClicks(editor->SNameTxt, QStringLiteral("Art"));
+            QVERIFY(!hint->isVisible());
+            PressDone(editor);
         });
         QTest::mouseClick(Control<QPushButton>(MenuButF::Get(), "BevelButton2"), Qt::LeftButton);
         QCOMPARE(SubjectCount, 1);
-        QCOMPARE(Subjects[0]->SName, QString());
+        QCOMPARE(Subjects[0]->SName, QStringLiteral("Art"));
         QCOMPARE(m_planner.ReadStore(SubjectsFile),
-                 QByteArray("\"\",8421504\r\n\"Art\",197121\r\n"));
+                 QByteArray("\"Art\",8421504\r\n\"Music\",197121\r\n"));
         QVERIFY(Projects[0]->Form); // the list was rebuilt
     }
 
