@@ -98,12 +98,20 @@ private Q_SLOTS:
         }));
     }
 
+    // The X server outlives the test (it runs with -noreset): the window
+    // manager's word on the screen goes with it, or the tests after this
+    // one would see its work area.
     void cleanupTestCase()
     {
         m_planner.kill();
         m_planner.waitForFinished();
         m_windowManager.kill();
         m_windowManager.waitForFinished();
+        for (const char* property :
+             {"_NET_WORKAREA", "_NET_SUPPORTED", "_NET_SUPPORTING_WM_CHECK", "_NET_CLIENT_LIST",
+              "_NET_CLIENT_LIST_STACKING", "_NET_ACTIVE_WINDOW", "_NET_DESKTOP_GEOMETRY",
+              "_NET_NUMBER_OF_DESKTOPS", "_NET_CURRENT_DESKTOP"})
+            Xprop({QStringLiteral("-root"), QStringLiteral("-remove"), QLatin1String(property)});
     }
 
     void aFullTermOnARealDesktop()
