@@ -3,7 +3,7 @@
 #include "Controls.h"
 #include "platform/Dialogs.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QLabel>
 #include <QScreen>
 #include <QWindow>
@@ -34,6 +34,11 @@ void Dialog::done(int result)
         Closing();
     }
     QDialog::done(result);
+    // The keyboard goes back to the planner, not to nowhere, when no window
+    // manager hands it back.
+    QWidget* main = platform::MainWindow();
+    if (main && main != this && main->isVisible() && !QApplication::activeModalWidget())
+        main->activateWindow();
 }
 
 void Dialog::showEvent(QShowEvent* event)

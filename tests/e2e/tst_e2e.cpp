@@ -264,6 +264,64 @@ private Q_SLOTS:
         Quit(BarNow());
     }
 
+    // The keyboard alone, no pointer: add a project, open it and change its
+    // date, cancel the subject editor, quit with Ctrl+Q from the project
+    // editor. The files are checked byte for byte after each step.
+    void keyboardOnly()
+    {
+        const QString pupil = QStringLiteral("056789");
+        const QDate today = QDate::currentDate();
+        const QByteArray day = QByteArray::number(MainM::DayNumberOf(today.addDays(5)));
+        QVERIFY(Start(pupil).isValid());
+        const QString projects = Store(pupil, QStringLiteral("Projects.txt"));
+        const QString subjects = Store(pupil, QStringLiteral("Subjects.txt"));
+
+        // Tab to Add Project, Space; the editor starts in the name.
+        Keys({QStringLiteral("Tab"), QStringLiteral("space")});
+        QVERIFY(WaitForWindow(QStringLiteral("Project"), EditorSize).isValid());
+        Type(QStringLiteral("Essay"));
+        Keys({QStringLiteral("Tab")});
+        Type(QStringLiteral("History"));
+        Keys({QStringLiteral("Tab"), QStringLiteral("ctrl+a")});
+        Type(DateText(today.addDays(5)));
+        Keys({QStringLiteral("Return")});
+        const QByteArray added = "1\r\n0,\"Essay\",\"History\"," + day + ",0,-1,\"\"\r\n";
+        QVERIFY(WaitFor([&] { return Read(projects) == added; }));
+
+        // Ctrl+O lists the projects; Enter opens the first; a new date.
+        Keys({QStringLiteral("ctrl+o")});
+        QVERIFY(WaitForWindow(QStringLiteral("Projects")).isValid());
+        Keys({QStringLiteral("Return")});
+        QVERIFY(WaitForWindow(QStringLiteral("Project"), EditorSize).isValid());
+        Keys({QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("ctrl+a")});
+        Type(DateText(today.addDays(9)));
+        Keys({QStringLiteral("Return")});
+        QByteArray moved = added;
+        moved.replace(day, QByteArray::number(MainM::DayNumberOf(today.addDays(9))));
+        QVERIFY(WaitFor([&] { return Read(projects) == moved; }));
+
+        // Add Subject, a name, Escape: nothing is kept.
+        QVERIFY(WaitFor([&] { return Windows(QStringLiteral("Project"), EditorSize).isEmpty(); }));
+        Keys({QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("space")});
+        QVERIFY(WaitForWindow(QStringLiteral("Subject"), QSize(231, 241)).isValid());
+        Type(QStringLiteral("Maths"));
+        Keys({QStringLiteral("Escape")});
+        QVERIFY(WaitFor([&] { return Windows(QStringLiteral("Subject"), QSize(231, 241)).isEmpty(); }));
+        QCOMPARE(Read(subjects), QByteArray());
+
+        // Ctrl+Q from the project editor: the typing is dropped, the planner ends.
+        Keys({QStringLiteral("ctrl+o")});
+        QVERIFY(WaitForWindow(QStringLiteral("Projects")).isValid());
+        Keys({QStringLiteral("Return")});
+        QVERIFY(WaitForWindow(QStringLiteral("Project"), EditorSize).isValid());
+        Type(QStringLiteral(" draft"));
+        Keys({QStringLiteral("ctrl+q")});
+        QVERIFY(m_planner.waitForFinished(10000));
+        QCOMPARE(m_planner.exitCode(), 0);
+        QCOMPARE(Read(projects), moved);
+        QVERIFY(!QFile::exists(Store(pupil, QStringLiteral("Duetide.lock"))));
+    }
+
     // One planner per store: a second start on the same store hands over to
     // the running one and ends; a planner of another store runs beside it.
     void oneStoreOnePlanner()
