@@ -24,7 +24,8 @@ struct PlannerMessage
 QByteArray EncodeMessage(const PlannerMessage& message);
 std::optional<PlannerMessage> DecodeMessage(const QByteArray& line);
 
-const QString RaiseCommand = QStringLiteral("raise");
+const QString RaiseCommand = QStringLiteral("raise");        // come forward
+const QString ImportCommand = QStringLiteral("import");      // a transfer file, by path
 
 // Answers the starts that follow on the store in `folder`; `handle` runs for
 // each message, in the event loop.

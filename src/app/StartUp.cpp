@@ -11,6 +11,7 @@
 #include "store/StoreLock.h"
 #include "store/SubjectsFile.h"
 #include "store/ViewFile.h"
+#include "transfer/Transfer.h"
 #include "windows/MenuButF.h"
 
 #include <QCoreApplication>
@@ -18,6 +19,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QTimer>
 
 namespace MainM {
 
@@ -118,10 +120,32 @@ QString CannotSave(const StoreSearch& search)
         .arg(QDir::toNativeSeparators(search.unwritable.NativePath()), search.reason);
 }
 
-void BringPlannerForward(const PlannerMessage& message)
+PlannerMessage& StartRequest()
 {
-    if (message.command == RaiseCommand)
-        MenuButF::Get()->BringForward();
+    static PlannerMessage request{RaiseCommand, {}};
+    return request;
+}
+
+// A request of this start, or of a later one handed over.
+void Carry(const PlannerMessage& message)
+{
+    MenuButF::Get()->BringForward();
+    if (message.command == ImportCommand && !message.arguments.isEmpty())
+        ImportSubjectFile(message.arguments.constFirst());
+}
+
+// The store folder in `anchor`, if there is one; nothing is made.
+FolderItem ExistingStoreIn(const FolderItem& anchor)
+{
+    for (const FolderItem& company : anchor.ItemsNamed(CompanyFolderName)) {
+        if (!company.FolderOrLinkToOne())
+            continue;
+        for (const FolderItem& store : company.ItemsNamed(StoreFolderName)) {
+            if (store.FolderOrLinkToOne())
+                return store;
+        }
+    }
+    return {};
 }
 
 // One planner per store. A later start on this computer hands over to the
@@ -133,7 +157,7 @@ bool LockDataStore()
     LockAttempt attempt = LockStore(folder);
     const QString where = QDir::toNativeSeparators(folder);
     if (attempt.state == LockState::HeldHere) {
-        if (HandToRunningPlanner(folder, {RaiseCommand, {}}, 5000))
+        if (HandToRunningPlanner(folder, StartRequest(), 5000))
             return false;
         if (!platform::AskYesNo(tr("Duetide is already running with the data store at %1 "
                                    "(process %2), but does not answer.")
@@ -164,7 +188,7 @@ bool LockDataStore()
             + attempt.reason);
         return false;
     }
-    ListenForLaterStarts(folder, BringPlannerForward);
+    ListenForLaterStarts(folder, Carry);
     return true;
 }
 
@@ -207,7 +231,26 @@ bool Main()
     LoadSettings();
     LoadViewFile();
     DisplayList();
+    if (StartRequest().command != RaiseCommand) // once the event loop runs
+        QTimer::singleShot(0, MenuButF::Get(), [] { Carry(StartRequest()); });
     return true;
+}
+
+bool LocateDataStore()
+{
+    const FolderItem anchor = AnchorFolder();
+    FolderItem store = SystemFolder(anchor) ? FolderItem() : ExistingStoreIn(anchor);
+    if (store.IsNull())
+        store = ExistingStoreIn(FolderItem::FromPath(platform::HomeFolder()));
+    if (store.IsNull())
+        return false;
+    DataRoot = store;
+    return true;
+}
+
+void AskAtStart(const PlannerMessage& request)
+{
+    StartRequest() = request;
 }
 
 bool FindDataPath()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "InstanceChannel.h"
 #include "platform/FolderItem.h"
 
 #include <QString>
@@ -15,6 +16,12 @@ bool Main();
 // Looks for "Ferrowind/Duetide" beside the program and creates it when
 // missing; sets DataRoot on success.
 bool FindDataPath();
+// Finds the store the planner would use, without making anything or asking
+// anything; sets DataRoot. For the command line, which only reads.
+bool LocateDataStore();
+// What this start asks of the planner: by default to come forward; a
+// planner already running on the store is handed the request instead.
+void AskAtStart(const PlannerMessage& request);
 // Asks the user for the data store; sets DataRoot (to nothing on cancel).
 bool PromptDataPath();
 // Creates "Projects.txt" and "Subjects.txt" when missing; true when both

@@ -80,8 +80,12 @@ void ImportSubject()
                                                      DocumentsFolder(),
                                                      type.NameFilter(),
                                                      {}});
-    if (path.isEmpty())
-        return;
+    if (!path.isEmpty())
+        ImportSubjectFile(path);
+}
+
+void ImportSubjectFile(const QString& path)
+{
     // A subject with its projects is a few kilobytes; anything far larger,
     // a device or a pipe is no transfer file, and must not hang the planner.
     const FileReading file = ReadWholeFile(path, MaxTransferFileSize);

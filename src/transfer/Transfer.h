@@ -23,5 +23,7 @@ std::vector<std::shared_ptr<ProjectDef>> FindProjectsBySubject(const QString& na
 // Asks for a transfer file, checks it whole, adds its subject and projects,
 // rebuilds the list and saves both data files.
 void ImportSubject();
+// The same for a file already chosen (opened from the file manager).
+void ImportSubjectFile(const QString& path);
 
 } // namespace MainM

@@ -160,6 +160,8 @@ private Q_SLOTS:
         QCOMPARE(bar.size(), 1);
         QVERIFY(Numbers(clients).contains(bar[0].toLongLong()));
         QVERIFY(!StateOf(bar[0]).contains(QLatin1String("SKIP_TASKBAR")));
+        QVERIFY(Xprop({QStringLiteral("-id"), bar[0], QStringLiteral("WM_CLASS")})
+                    .contains(QLatin1String("\"Duetide\"")));
         const QStringList strips = WindowIds(QStringLiteral("Project"));
         QVERIFY(!strips.isEmpty());
         for (const QString& strip : strips) {

@@ -322,6 +322,32 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(Store(pupil, QStringLiteral("Duetide.lock"))));
     }
 
+    // Opening a transfer file from the file manager (duetide FILE): a start
+    // on a store with a running planner hands the file to it.
+    void aTransferFileOpenedGoesToTheRunningPlanner()
+    {
+        const QString pupil = QStringLiteral("078901");
+        QVERIFY(Start(pupil).isValid());
+        const QString transfer = m_dir.filePath(QStringLiteral("Music.dtxf"));
+        QFile file(transfer);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("\"Music\",8421504\r\n3,\"Composition\",\"Music\",46400,0,40,\"\"\r\n");
+        file.close();
+
+        QProcess opener;
+        opener.setProcessChannelMode(QProcess::ForwardedChannels);
+        opener.start(m_dir.filePath(pupil + QStringLiteral("/duetide")), {transfer});
+        QVERIFY(opener.waitForFinished(15000));
+        QCOMPARE(opener.exitCode(), 0);
+        QVERIFY(WaitFor([&] {
+            return Read(Store(pupil, QStringLiteral("Subjects.txt"))) == "\"Music\",8421504\r\n";
+        }));
+        QCOMPARE(Read(Store(pupil, QStringLiteral("Projects.txt"))),
+                 QByteArray("1\r\n0,\"Composition\",\"Music\",46400,0,40,\"\"\r\n"));
+        QCOMPARE(Windows(QStringLiteral("Buttons"), BarSize).size(), 1);
+        Quit(BarNow());
+    }
+
     // One planner per store: a second start on the same store hands over to
     // the running one and ends; a planner of another store runs beside it.
     void oneStoreOnePlanner()

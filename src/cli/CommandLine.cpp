@@ -1,0 +1,103 @@
+#include "CommandLine.h"
+
+#include "ProjectList.h"
+#include "app/StartUp.h"
+#include "list/DisplayList.h"
+#include "platform/Dialogs.h"
+#include "store/ProjectsFile.h"
+#include "store/SettingsFile.h"
+#include "store/SubjectsFile.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include <cstdio>
+
+namespace MainM {
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("MainM", text);
+}
+
+void Print(FILE* stream, const QString& text)
+{
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+// No window may open: messages go to standard error, questions are no.
+void AnswerWithoutWindows()
+{
+    platform::SetDialogScript([](const platform::DialogRequest& request) {
+        if (request.kind == platform::DialogRequest::Kind::Message)
+            Print(stderr, QStringLiteral("duetide: %1\n").arg(request.text));
+        return platform::DialogAnswer{};
+    });
+}
+
+int ListProjects(bool asJson)
+{
+    AnswerWithoutWindows();
+    if (!LocateDataStore()) {
+        Print(stderr, QStringLiteral("duetide: %1\n").arg(tr("no data store was found")));
+        return 1;
+    }
+    if (!LoadSubjects() || !LoadProjects())
+        return 1;
+    LoadSettings();
+    SortList();
+    const QList<ListedProject> projects = OpenProjects();
+    Print(stdout, asJson ? QString::fromUtf8(ProjectListJson(projects)) : ProjectListText(projects));
+    return 0;
+}
+
+} // namespace
+
+CommandLine RunCommandLine(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        tr("A deadline planner that keeps coursework due dates in view at the edge of the "
+           "screen."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption list(QStringLiteral("list"),
+                                  tr("Print the open projects, soonest due first, and end."));
+    const QCommandLineOption json(QStringLiteral("json"), tr("With --list: print them as JSON."));
+    parser.addOption(list);
+    parser.addOption(json);
+    parser.addPositionalArgument(QStringLiteral("file"),
+                                 tr("A subject transfer file (.dtxf) to import."),
+                                 QStringLiteral("[file]"));
+
+    const auto wrong = [&parser](const QString& error) {
+        Print(stderr, QStringLiteral("duetide: %1\n\n%2").arg(error, parser.helpText()));
+        return CommandLine{2, {}};
+    };
+    if (!parser.parse(arguments))
+        return wrong(parser.errorText());
+    if (parser.isSet(help)) {
+        Print(stdout, parser.helpText());
+        return {0, {}};
+    }
+    if (parser.isSet(version)) {
+        Print(stdout, QStringLiteral("Duetide %1\n").arg(QStringLiteral(DUETIDE_VERSION)));
+        return {0, {}};
+    }
+    if (parser.isSet(json) && !parser.isSet(list))
+        return wrong(tr("--json goes with --list."));
+    if (parser.positionalArguments().size() > 1)
+        return wrong(tr("Only one file can be opened at a time."));
+    if (parser.isSet(list))
+        return {ListProjects(parser.isSet(json)), {}};
+    const QString file = parser.positionalArguments().value(0);
+    return {std::nullopt, file.isEmpty() ? QString() : QFileInfo(file).absoluteFilePath()};
+}
+
+} // namespace MainM

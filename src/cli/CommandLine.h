@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The program's command line, read before any window or store work so that
+// its options work without a display.
+namespace MainM {
+
+struct CommandLine
+{
+    // Set when the run ends here (help, version, --list, a wrong option).
+    std::optional<int> exitStatus;
+    // A subject transfer file to import into the planner.
+    QString file;
+};
+
+// Reads the options, does what they ask (printing to standard output, and
+// errors to standard error) and says whether the planner is to start.
+CommandLine RunCommandLine(const QStringList& arguments);
+
+} // namespace MainM

@@ -1,0 +1,154 @@
+// The command line of the real program, run with no display at all: the
+// options must work there, print where they should and create nothing.
+#include "model/DayNumbers.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct Run
+{
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+} // namespace
+
+class TestCommandLine : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    QString Program() const { return m_dir.filePath(QStringLiteral("012345/duetide")); }
+    QString Store(const QString& file = {}) const
+    {
+        return m_dir.filePath(QStringLiteral("012345/Ferrowind/Duetide/") + file);
+    }
+
+    Run Duetide(const QStringList& arguments)
+    {
+        QProcess duetide;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            env.remove(QLatin1String(name));
+        env.insert(QStringLiteral("HOME"), m_dir.filePath(QStringLiteral("home")));
+        duetide.setProcessEnvironment(env);
+        duetide.start(Program(), arguments);
+        duetide.waitForFinished(30000);
+        return {duetide.exitStatus() == QProcess::NormalExit ? duetide.exitCode() : -1,
+                QString::fromUtf8(duetide.readAllStandardOutput()),
+                QString::fromUtf8(duetide.readAllStandardError())};
+    }
+
+    // Everything below the temporary folder, to see that nothing was made.
+    QStringList Everything() const
+    {
+        QStringList all;
+        QDirIterator it(m_dir.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            all << it.next();
+        all.sort();
+        return all;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("012345"))));
+        QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("home"))));
+        QVERIFY(QFile::copy(qEnvironmentVariable("DUETIDE_BINARY"), Program()));
+    }
+
+    void optionsThatEndTheRun_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("err");
+        QTest::newRow("--version") << QStringList{"--version"} << 0 << "Duetide 1.3.0\n" << "";
+        QTest::newRow("--help") << QStringList{"--help"} << 0 << "Usage: " << "";
+        QTest::newRow("an unknown option") << QStringList{"--bogus"} << 2 << ""
+                                           << "duetide: Unknown option 'bogus'.";
+        QTest::newRow("--json alone") << QStringList{"--json"} << 2 << ""
+                                      << "duetide: --json goes with --list.";
+        QTest::newRow("two files") << QStringList{"a.dtxf", "b.dtxf"} << 2 << ""
+                                   << "duetide: Only one file";
+        QTest::newRow("no display, no option") << QStringList{} << 1 << ""
+                                               << "duetide: there is no display";
+        QTest::newRow("--list without a store") << QStringList{"--list"} << 1 << ""
+                                                << "duetide: no data store was found\n";
+    }
+    void optionsThatEndTheRun()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        const QStringList before = Everything();
+        const Run run = Duetide(arguments);
+        QCOMPARE(run.status, status);
+        QVERIFY2(out.isEmpty() ? run.out.isEmpty() : run.out.startsWith(out), qPrintable(run.out));
+        QVERIFY2(err.isEmpty() ? run.err.isEmpty() : run.err.startsWith(err), qPrintable(run.err));
+        if (arguments.contains(QLatin1String("--help")))
+            QVERIFY(run.out.contains(QLatin1String("--list")));
+        QCOMPARE(Everything(), before); // no store, nothing at all made
+    }
+
+    void theListOfOpenProjects()
+    {
+        QVERIFY(QDir().mkpath(Store()));
+        const qint32 today = MainM::DayNumberOf(QDate::currentDate());
+        QFile subjects(Store(QStringLiteral("Subjects.txt")));
+        QVERIFY(subjects.open(QIODevice::WriteOnly));
+        subjects.write("\"History\",16748574\r\n\"Art\",255\r\n");
+        subjects.close();
+        QFile projects(Store(QStringLiteral("Projects.txt")));
+        QVERIFY(projects.open(QIODevice::WriteOnly));
+        projects.write("3\r\n0,\"Portfolio\",\"Art\"," + QByteArray::number(today + 20)
+                       + ",0,-2,\"\"\r\n1,\"Essay\",\"History\"," + QByteArray::number(today + 3)
+                       + ",1,20,\"\"\r\n2,\"Old\",\"History\"," + QByteArray::number(today - 9)
+                       + ",4,5,\"\"\r\n");
+        projects.close();
+
+        const Run text = Duetide({QStringLiteral("--list")});
+        QCOMPARE(text.status, 0);
+        QCOMPARE(text.err, QString());
+        const QStringList lines = text.out.split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 3); // a heading, then the two open projects
+        QVERIFY(lines[0].startsWith(QLatin1String("Due")));
+        QVERIFY(lines[1].contains(QLatin1String("Essay")));
+        QVERIFY(lines[1].contains(QLatin1String("20%")));
+        QVERIFY(lines[2].contains(QLatin1String("Portfolio")));
+        QCOMPARE(lines[1].indexOf(QLatin1String("History")), lines[2].indexOf(QLatin1String("Art")));
+
+        const Run json = Duetide({QStringLiteral("--list"), QStringLiteral("--json")});
+        QCOMPARE(json.status, 0);
+        QJsonParseError error;
+        const QJsonArray list = QJsonDocument::fromJson(json.out.toUtf8(), &error).array();
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        QCOMPARE(list.size(), 2);
+        const QJsonObject essay = list[0].toObject();
+        QCOMPARE(essay.value(QLatin1String("name")).toString(), QStringLiteral("Essay"));
+        QCOMPARE(essay.value(QLatin1String("subject")).toString(), QStringLiteral("History"));
+        QCOMPARE(essay.value(QLatin1String("daysLeft")).toInt(), 3);
+        QCOMPARE(essay.value(QLatin1String("due")).toString(), MainM::CDate(today + 3));
+        QCOMPARE(essay.value(QLatin1String("timeLeft")).toString(), QStringLiteral("3 Days"));
+        QCOMPARE(essay.value(QLatin1String("weighting")).toString(), QStringLiteral("20%"));
+        QCOMPARE(list[1].toObject().value(QLatin1String("weighting")).toString(), QString());
+        QVERIFY(!QFile::exists(Store(QStringLiteral("Duetide.lock"))));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "tst_commandline.moc"
