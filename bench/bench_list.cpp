@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A rebuild of the list with 50 and 500 shown projects after one project's
 // date changed, against the floor of moving and repainting the same strips.
 // Needs an X server tall enough for 500 strips in two columns (scripts/bench

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of the real program on a store of 50 projects (and of 5,000), to the moment its
 // button bar is on the screen, against a Qt program that shows one frameless
 // window. Both are timed from process start until the X server lists the
@@ -77,9 +78,9 @@ int main(int argc, char** argv)
     QTemporaryDir dir;
     const int runs = 9;
     const double planner =
-        Median(ProgramWithProjects(dir, QStringLiteral("012345"), 50), QStringLiteral("^Buttons$"), runs);
+        Median(ProgramWithProjects(dir, QStringLiteral("012345"), 50), QStringLiteral("^Duetide$"), runs);
     const double full = Median(ProgramWithProjects(dir, QStringLiteral("067890"), 5000),
-                               QStringLiteral("^Buttons$"), runs);
+                               QStringLiteral("^Duetide$"), runs);
     const double empty = Median(QStringLiteral(EMPTY_WINDOW), QStringLiteral("^Empty$"), runs);
     std::printf("start-up to the bar, 50 projects:    %.1f ms (median of %d)\n", planner, runs);
     std::printf("start-up to the bar, 5,000 projects: %.1f ms (median of %d)\n", full, runs);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading and saving a large store (10,000 projects, 200 subjects), each
 // against the floor of reading the same file and cutting it into lines.
 #include "BenchSupport.h"

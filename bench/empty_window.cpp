@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor for the start-up benchmark: a Qt program that shows one
 // frameless window and nothing else.
 #include <QApplication>

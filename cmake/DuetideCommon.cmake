@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Settings every Duetide target shares, carried by one INTERFACE target so that
 # the library, the program, the tests and the benchmarks cannot drift apart.
 set(CMAKE_CXX_STANDARD 20)
@@ -23,6 +24,17 @@ target_compile_options(duetide_common INTERFACE
     -Wnon-virtual-dtor -Woverloaded-virtual -Wcast-qual
     $<$<BOOL:${DUETIDE_WERROR}>:-Werror>
 )
+
+# The usual hardening of a distribution's packages. Fortified functions need
+# the optimiser, so only optimised builds get them.
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+include(CheckPIESupported)
+check_pie_supported()
+target_compile_options(duetide_common INTERFACE
+    -fstack-protector-strong
+    $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-D_FORTIFY_SOURCE=2>
+)
+target_link_options(duetide_common INTERFACE -Wl,-z,relro -Wl,-z,now)
 
 if(DUETIDE_SANITIZE)
     set(duetide_sanitizers -fsanitize=address,undefined -fno-sanitize-recover=undefined

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as "Portable Settings": reading never fails, and writing the two
 // settings changes bytes 16 and 17 and nothing else.
 #include "store/Lines.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a subjects file: every line must read without harm, and what
 // is read must write out and read back the same.
 #include "store/Lines.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a transfer file: the check never fails, and a file it takes
 // imports into empty tables with every project and fresh IDs.
 #include "model/Tables.h"

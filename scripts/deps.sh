@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian packages that building, running and testing Duetide need, in one
 # place. Sourced by scripts/run and scripts/test; installs only what is missing.
 set -euo pipefail
 
-DUETIDE_RUN_PACKAGES=(build-essential cmake pkgconf qt6-base-dev libxcb1-dev fonts-liberation2)
+DUETIDE_RUN_PACKAGES=(build-essential cmake pkgconf qt6-base-dev qt6-svg-dev libxcb1-dev fonts-liberation2)
 DUETIDE_TEST_PACKAGES=("${DUETIDE_RUN_PACKAGES[@]}"
     xvfb xauth x11-utils xdotool imagemagick
     clang libclang-rt-14-dev libbenchmark-dev
-    desktop-file-utils appstream dpkg-dev file openbox)
+    desktop-file-utils appstream dpkg-dev file openbox lintian libxml2-utils)
 
 duetide_install() {
     local missing=()

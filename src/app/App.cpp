@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "App.h"
 
 #include "list/DisplayList.h"
@@ -11,6 +12,7 @@
 
 #include <QDialog>
 #include <QFont>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLocale>
 
@@ -19,6 +21,13 @@ App::App(int& argc, char** argv)
 {
     setApplicationName(QStringLiteral("Duetide"));
     setApplicationVersion(QStringLiteral(DUETIDE_VERSION));
+    // Docks and Wayland match the windows to the launcher by this name; on
+    // X11 they match WM_CLASS, "Duetide", the desktop file's StartupWMClass.
+    setDesktopFileName(QStringLiteral("org.duetide.duetide"));
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/icon-%1.png").arg(size), QSize(size, size));
+    setWindowIcon(icon);
 
     // Every window is laid out in fixed pixels; a fixed font keeps the texts
     // inside their boxes on every desktop.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Records.h"
 
 void ColourTriplet::SetFromInt(qint32 n)

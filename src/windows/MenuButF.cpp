@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "MenuButF.h"
 
 #include "Controls.h"
@@ -60,7 +61,7 @@ MenuButF::MenuButF()
 {
     s_bar = this;
     platform::SetMainWindow(this);
-    setWindowTitle(tr("Buttons"));
+    setWindowTitle(tr("Duetide"));
     setFixedSize(276, 22);
     QFont bold = BevelButton4->font();
     bold.setBold(true);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "MenuF.h"
 
 #include "AboutF.h"
@@ -68,7 +69,7 @@ MenuF::MenuF(QWidget* bar)
     , ExpBut(AddButton("ExpBut", tr("Export Projects"), {11, 134, 120, 18}, ShowExport))
     , SwitchBut(AddButton("SwitchBut", tr("Switch View"), {11, 165, 120, 18}, SwitchView))
 {
-    setWindowTitle(tr("Untitled"));
+    setWindowTitle(tr("Menu"));
     setFixedSize(143, 195);
     setWindowModality(Qt::WindowModal);
     setAttribute(Qt::WA_DeleteOnClose);

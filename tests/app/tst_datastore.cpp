@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/StartUp.h"
 #include "model/Tables.h"
 #include "platform/Host.h"
@@ -316,7 +317,7 @@ private Q_SLOTS:
         const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
         QVERIFY(bar->isVisible());
         QCOMPARE(bar->geometry(), QRect(area.x() + area.width() - 276, area.top(), 276, 22));
-        QCOMPARE(bar->windowTitle(), QStringLiteral("Buttons"));
+        QCOMPARE(bar->windowTitle(), QStringLiteral("Duetide"));
     }
 
     void notFoundAndNoMeansQuit()

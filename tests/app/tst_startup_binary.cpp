@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -44,7 +45,7 @@ private Q_SLOTS:
         const QDeadlineTimer deadline(30000);
         while (window.isEmpty() && !deadline.hasExpired() && duetide.state() == QProcess::Running) {
             window = Run({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                          QStringLiteral("--name"), QStringLiteral("^Buttons$")})
+                          QStringLiteral("--name"), QStringLiteral("^Duetide$")})
                          .section(u'\n', 0, 0);
             if (window.isEmpty())
                 QTest::qWait(100);
@@ -131,7 +132,8 @@ private Q_SLOTS:
                 QTest::qWait(100);
         }
         QVERIFY2(!message.isEmpty(), "no message came up");
-        QVERIFY(Run({QStringLiteral("getwindowname"), message}) != QLatin1String("Buttons"));
+        // A message, not the bar (which shares the program's name).
+        QVERIFY(!Run({QStringLiteral("getwindowgeometry"), message}).contains(QLatin1String("276x22")));
         Run({QStringLiteral("windowfocus"), QStringLiteral("--sync"), message});
         Run({QStringLiteral("key"), QStringLiteral("Return")});
         QVERIFY(duetide.waitForFinished(15000));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line of the real program, run with no display at all: the
 // options must work there, print where they should and create nothing.
 #include "model/DayNumbers.h"

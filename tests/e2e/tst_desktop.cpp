@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The planner on a real desktop: the real program under a real window
 // manager (openbox, started by the test) with a term's worth of projects.
 // Every strip and the bar must lie inside the work area without covering one
@@ -63,7 +64,7 @@ QString WhatIsWrongWithTheList(const QRect& area, int projects)
     const QList<QRect> more = Windows(QStringLiteral("More Projects"), StripSize);
     if (windows.size() + (more.isEmpty() ? 0 : 1) == 0 || (more.isEmpty() && windows.size() != projects))
         return QStringLiteral("%1 strips for %2 projects").arg(windows.size()).arg(projects);
-    windows << more << Windows(QStringLiteral("Buttons"), BarSize);
+    windows << more << Windows(QStringLiteral("Duetide"), BarSize);
     for (qsizetype a = 0; a < windows.size(); ++a) {
         if (!area.contains(windows[a]))
             return QStringLiteral("a window outside the work area");
@@ -145,7 +146,7 @@ private Q_SLOTS:
         m_planner.setProcessEnvironment(env);
         m_planner.setProcessChannelMode(QProcess::ForwardedChannels);
         m_planner.start(program, {});
-        QVERIFY(WaitForWindow(QStringLiteral("Buttons"), BarSize).isValid());
+        QVERIFY(WaitForWindow(QStringLiteral("Duetide"), BarSize).isValid());
 
         // The column view.
         QRect area = WorkArea();
@@ -156,7 +157,7 @@ private Q_SLOTS:
 
         // The strips keep out of the taskbar; the bar is in it.
         const QString clients = Xprop({QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST")});
-        const QStringList bar = WindowIds(QStringLiteral("Buttons"));
+        const QStringList bar = WindowIds(QStringLiteral("Duetide"));
         QCOMPARE(bar.size(), 1);
         QVERIFY(Numbers(clients).contains(bar[0].toLongLong()));
         QVERIFY(!StateOf(bar[0]).contains(QLatin1String("SKIP_TASKBAR")));
@@ -191,14 +192,14 @@ private Q_SLOTS:
         area = WorkArea();
         QVERIFY2(WaitFor([&] { return (wrong = WhatIsWrongWithTheList(area, 60)).isEmpty(); }),
                  qPrintable(wrong));
-        QVERIFY(WaitFor([&] { return Windows(QStringLiteral("Buttons"), BarSize).value(0).right() < area.right() + 1; }));
+        QVERIFY(WaitFor([&] { return Windows(QStringLiteral("Duetide"), BarSize).value(0).right() < area.right() + 1; }));
 
         // The time-line view: still all of them, none covering another.
-        Click(WaitForWindow(QStringLiteral("Buttons"), BarSize), TriangleButton);
-        const QRect menuPanel = WaitForWindow(QStringLiteral("Untitled"), QSize(143, 195));
+        Click(WaitForWindow(QStringLiteral("Duetide"), BarSize), TriangleButton);
+        const QRect menuPanel = WaitForWindow(QStringLiteral("Menu"), QSize(143, 195));
         QVERIFY(menuPanel.isValid());
         Click(menuPanel, SwitchButton);
-        QVERIFY(WaitFor([&] { return Windows(QStringLiteral("Buttons"), BarSize).value(0).top() == area.top(); }));
+        QVERIFY(WaitFor([&] { return Windows(QStringLiteral("Duetide"), BarSize).value(0).top() == area.top(); }));
         QVERIFY2(WaitFor([&] { return (wrong = WhatIsWrongWithTheList(area, 60)).isEmpty(); }),
                  qPrintable(wrong));
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program as a person uses it: started as its own process on the
 // test's X server, driven only by pointer clicks and key presses at the
 // places its windows have, with the files on disk checked after each step.
@@ -77,7 +78,7 @@ class TestEndToEnd : public QObject
         m_planner.setProcessChannelMode(QProcess::ForwardedChannels);
         m_planner.start(program, {});
         m_planner.waitForStarted();
-        return WaitForWindow(QStringLiteral("Buttons"), BarSize);
+        return WaitForWindow(QStringLiteral("Duetide"), BarSize);
     }
 
     void Quit(const QRect& bar)
@@ -91,10 +92,10 @@ class TestEndToEnd : public QObject
     QRect OpenPanel(const QRect& bar)
     {
         Click(bar, TriangleButton);
-        return WaitForWindow(QStringLiteral("Untitled"), QSize(143, 195));
+        return WaitForWindow(QStringLiteral("Menu"), QSize(143, 195));
     }
 
-    QRect BarNow() { return WaitForWindow(QStringLiteral("Buttons"), BarSize); }
+    QRect BarNow() { return WaitForWindow(QStringLiteral("Duetide"), BarSize); }
 
 private Q_SLOTS:
     void initTestCase()
@@ -204,7 +205,7 @@ private Q_SLOTS:
         Click(panel, ExportButton);
         const QRect select = WaitForWindow(QStringLiteral("Select Subject"), QSize(325, 123));
         QVERIFY(select.isValid());
-        QVERIFY(Windows(QStringLiteral("Untitled")).isEmpty()); // the panel closed first
+        QVERIFY(Windows(QStringLiteral("Menu")).isEmpty()); // the panel closed first
         Click(select, SelectButton);
         QVERIFY(WaitForWindow(QStringLiteral("Export Subject")).isValid());
         const QString transfer = m_dir.filePath(QStringLiteral("History.dtxf"));
@@ -344,7 +345,7 @@ private Q_SLOTS:
         }));
         QCOMPARE(Read(Store(pupil, QStringLiteral("Projects.txt"))),
                  QByteArray("1\r\n0,\"Composition\",\"Music\",46400,0,40,\"\"\r\n"));
-        QCOMPARE(Windows(QStringLiteral("Buttons"), BarSize).size(), 1);
+        QCOMPARE(Windows(QStringLiteral("Duetide"), BarSize).size(), 1);
         Quit(BarNow());
     }
 
@@ -363,7 +364,7 @@ private Q_SLOTS:
         QVERIFY(second.waitForFinished(15000));
         QCOMPARE(second.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.exitCode(), 0);
-        QCOMPARE(Windows(QStringLiteral("Buttons"), BarSize).size(), 1);
+        QCOMPARE(Windows(QStringLiteral("Duetide"), BarSize).size(), 1);
 
         // The first planner goes on as before.
         Click(BarNow(), AddSubjectButton);
@@ -379,7 +380,7 @@ private Q_SLOTS:
         QDir().mkpath(m_dir.filePath(QStringLiteral("045678")));
         QFile::copy(qEnvironmentVariable("DUETIDE_BINARY"), m_dir.filePath(QStringLiteral("045678/duetide")));
         otherStore.start(m_dir.filePath(QStringLiteral("045678/duetide")), {});
-        QVERIFY(WaitFor([&] { return Windows(QStringLiteral("Buttons"), BarSize).size() == 2; }));
+        QVERIFY(WaitFor([&] { return Windows(QStringLiteral("Duetide"), BarSize).size() == 2; }));
         otherStore.kill();
         otherStore.waitForFinished();
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editors/ProjPropF.h"
 #include "editors/ProjectEditing.h"
 #include "list/DisplayList.h"

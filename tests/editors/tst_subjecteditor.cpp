@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editors/SubjEdit.h"
 #include "editors/SubjManageF.h"
 #include "editors/SubjectEditing.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "list/DisplayList.h"
 #include "editors/ProjPropF.h"
 #include "list/MoreF.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/DayNumbers.h"
 #include "model/Tables.h"
 #include "platform/Clock.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Two planners on one store that both got past its lock (taken over, or
 // forced), saving as fast as they can while being killed at random moments.
 // Every record a planner was told is saved must be in the files afterwards,

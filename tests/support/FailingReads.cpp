@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Preloaded into the real program by a test: reads of one named file fail
 // with EIO after a number of bytes, as on a failing disk or network share.
 //   DUETIDE_FAILING_FILE   the file's name (its last path component)

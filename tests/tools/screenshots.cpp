@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lays out a sample data store, starts the planner on it and writes
 // screenshots of what a user sees into the folder given (docs/ by default).
 // Run it on an X server: xvfb-run -a -s "-screen 0 1280x1024x24" duetide_screenshots docs

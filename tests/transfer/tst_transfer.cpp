@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "list/ProjectF.h"
 #include "model/Tables.h"
 #include "store/ProjectsFile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "list/DisplayList.h"
 #include "list/ProjectF.h"
 #include "model/Tables.h"
