@@ -14,7 +14,9 @@
 #include <QFont>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QLibraryInfo>
 #include <QLocale>
+#include <QTranslator>
 
 App::App(int& argc, char** argv)
     : QApplication(argc, argv)
@@ -28,6 +30,17 @@ App::App(int& argc, char** argv)
     for (const int size : {16, 32, 48, 64, 128, 256})
         icon.addFile(QStringLiteral(":/icons/icon-%1.png").arg(size), QSize(size, size));
     setWindowIcon(icon);
+
+    // The user's language, for the planner's texts and Qt's own (the
+    // standard buttons), before any window is made.
+    auto* qtTexts = new QTranslator(this);
+    if (qtTexts->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(qtTexts);
+    auto* ownTexts = new QTranslator(this);
+    if (ownTexts->load(QLocale(), QStringLiteral("duetide"), QStringLiteral("_"),
+                       QStringLiteral(":/i18n")))
+        installTranslator(ownTexts);
 
     // Every window is laid out in fixed pixels; a fixed font keeps the texts
     // inside their boxes on every desktop.

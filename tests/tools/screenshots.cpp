@@ -147,9 +147,10 @@ int main(int argc, char** argv)
     DisplayList();
     GrabListArea(QStringLiteral("time-line-columns.png"),
                  QGuiApplication::primaryScreen()->availableGeometry().height());
+    // Back to the sample alone.
     for (qint32 i = ProjectCount; i >= 0; --i) {
-        if (Projects[size_t(i)]->PName.contains(u' ') && Projects[size_t(i)]->PName.back().isDigit())
-            Projects[size_t(i)]->ClassV = ClassDelivered;
+        if (Projects[size_t(i)]->PName.back().isDigit())
+            RemoveProjectEntry(i);
     }
 
     ViewMode = 0;

@@ -1,0 +1,636 @@
+<?xml version='1.0' encoding='utf-8'?>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>AboutF</name>
+    <message>
+        <source>About</source>
+        <translation>Über Duetide</translation>
+    </message>
+    <message>
+        <source>By the Duetide team</source>
+        <translation>Vom Duetide-Team</translation>
+    </message>
+    <message>
+        <source>With thanks to our first testers</source>
+        <translation>Dank an unsere ersten Tester</translation>
+    </message>
+    <message>
+        <source>8th Nov 2005</source>
+        <translation>8. Nov. 2005</translation>
+    </message>
+    <message>
+        <source>Version %1.%2</source>
+        <translation>Version %1.%2</translation>
+    </message>
+</context>
+<context>
+    <name>HelpF</name>
+    <message>
+        <source>To start using Duetide, make sure the program is on the drive where you plan to keep your data. If it is not, close Duetide, move it to the correct drive and start it again. The first thing to do is to register all of your classes with the Add Subject button. Having done this use the Add Project button to add all of the assessment for each class.</source>
+        <translation>Damit Sie Duetide nutzen können, muss das Programm auf dem Laufwerk liegen, auf dem Ihre Daten bleiben sollen. Ist es das nicht, schließen Sie Duetide, verschieben Sie es auf das richtige Laufwerk und starten Sie es erneut. Tragen Sie zuerst mit „+ Fach“ alle Ihre Fächer ein. Fügen Sie dann mit „+ Projekt“ alle bewerteten Arbeiten jedes Fachs hinzu.</translation>
+    </message>
+    <message>
+        <source>Each project you add will appear in the list at the top right with the number of days remaining before the due date. To change any of a project's properties, double click on it in the list and edit the details as necessary. To remove it from the list change its Class to Delivered.</source>
+        <translation>Jedes Projekt erscheint oben rechts in der Liste mit den Tagen bis zum Abgabetermin. Um ein Projekt zu ändern, klicken Sie es in der Liste an und bearbeiten Sie die Angaben. Um es aus der Liste zu nehmen, setzen Sie seine Klasse auf „Abgegeben“.</translation>
+    </message>
+    <message>
+        <source>If you don't know what a project is worth you can type a question mark or a space into the wieghting field.</source>
+        <translation>Wenn Sie die Gewichtung eines Projekts noch nicht kennen, tippen Sie ein Fragezeichen oder ein Leerzeichen in das Feld Gewichtung.</translation>
+    </message>
+    <message>
+        <source>Version 1.3</source>
+        <translation>Version 1.3</translation>
+    </message>
+    <message>
+        <source>Alllowed users to export subjects under a different name</source>
+        <translation>Fächer können unter anderem Namen exportiert werden</translation>
+    </message>
+    <message>
+        <source>Version 1.2</source>
+        <translation>Version 1.2</translation>
+    </message>
+    <message>
+        <source>Added new view options to mirror the Windows version</source>
+        <translation>Neue Anzeigeoptionen wie in der Windows-Version</translation>
+    </message>
+    <message>
+        <source>Version 1.1</source>
+        <translation>Version 1.1</translation>
+    </message>
+    <message>
+        <source>Made allowances for execution from Kestrel College's network by staff users</source>
+        <translation>Start aus dem Netz des Kestrel College durch Lehrkräfte ermöglicht</translation>
+    </message>
+    <message>
+        <source>Added the option to switch views</source>
+        <translation>Ansichten können gewechselt werden</translation>
+    </message>
+    <message>
+        <source>Version 1.0</source>
+        <translation>Version 1.0</translation>
+    </message>
+    <message>
+        <source>First Mac version</source>
+        <translation>Erste Mac-Version</translation>
+    </message>
+    <message>
+        <source>Aside from the bare necessities, Import and Export functions were included, as well as help</source>
+        <translation>Neben dem Nötigsten: Import, Export und eine Hilfe</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Getting Started</source>
+        <translation>Erste Schritte</translation>
+    </message>
+    <message>
+        <source>Version History</source>
+        <translation>Versionen</translation>
+    </message>
+</context>
+<context>
+    <name>MainM</name>
+    <message>
+        <source>Duetide has not been able to save %1.</source>
+        <translation>Duetide konnte %1 nicht speichern.</translation>
+    </message>
+    <message>
+        <source>Try again, or quit and lose the changes not saved?</source>
+        <translation>Erneut versuchen oder beenden und die nicht gespeicherten Änderungen verlieren?</translation>
+    </message>
+    <message>
+        <source>There is a data store at %1, but Duetide cannot save in it: %2.</source>
+        <translation>In %1 liegt ein Datenspeicher, aber Duetide kann dort nicht speichern: %2.</translation>
+    </message>
+    <message>
+        <source>Duetide is already running with the data store at %1 (process %2), but does not answer.</source>
+        <translation>Duetide läuft bereits mit dem Datenspeicher in %1 (Prozess %2), antwortet aber nicht.</translation>
+    </message>
+    <message>
+        <source>Open the data store here anyway?</source>
+        <translation>Den Datenspeicher trotzdem hier öffnen?</translation>
+    </message>
+    <message>
+        <source>another computer</source>
+        <translation>ein anderer Computer</translation>
+    </message>
+    <message>
+        <source>an unknown time</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>The data store at %1 is in use by Duetide on the computer "%2" since %3.</source>
+        <translation>Der Datenspeicher in %1 wird seit %3 von Duetide auf dem Computer „%2“ benutzt.</translation>
+    </message>
+    <message>
+        <source>Open it here anyway? Duetide on "%1" will then save nothing more.</source>
+        <translation>Trotzdem hier öffnen? Duetide auf „%1“ speichert dann nichts mehr.</translation>
+    </message>
+    <message>
+        <source>The current data store at %1 could not be used.</source>
+        <translation>Der Datenspeicher in %1 konnte nicht benutzt werden.</translation>
+    </message>
+    <message>
+        <source>Your data store could not be found. Would you like to find it yourself?</source>
+        <translation>Ihr Datenspeicher wurde nicht gefunden. Möchten Sie ihn selbst suchen?</translation>
+    </message>
+    <message>
+        <source>Would you like to use a data store in your home folder instead?</source>
+        <translation>Möchten Sie stattdessen einen Datenspeicher in Ihrem persönlichen Ordner benutzen?</translation>
+    </message>
+    <message>
+        <source>Find Data Store</source>
+        <translation>Datenspeicher suchen</translation>
+    </message>
+    <message>
+        <source>Please locate and select the Duetide folder inside the Ferrowind folder.</source>
+        <translation>Bitte suchen und wählen Sie den Ordner Duetide im Ordner Ferrowind.</translation>
+    </message>
+    <message>
+        <source>If these do not exist yet, please create them at the top level of the drive.</source>
+        <translation>Gibt es sie noch nicht, legen Sie sie bitte auf der obersten Ebene des Laufwerks an.</translation>
+    </message>
+    <message>
+        <source>no data store was found</source>
+        <translation>kein Datenspeicher gefunden</translation>
+    </message>
+    <message>
+        <source>A deadline planner that keeps coursework due dates in view at the edge of the screen.</source>
+        <translation>Ein Terminplaner, der Abgabetermine am Bildschirmrand im Blick behält.</translation>
+    </message>
+    <message>
+        <source>Print the open projects, soonest due first, and end.</source>
+        <translation>Die offenen Projekte ausgeben, die nächsten zuerst, und enden.</translation>
+    </message>
+    <message>
+        <source>With --list: print them as JSON.</source>
+        <translation>Mit --list: als JSON ausgeben.</translation>
+    </message>
+    <message>
+        <source>A subject transfer file (.dtxf) to import.</source>
+        <translation>Eine zu importierende Fach-Übertragungsdatei (.dtxf).</translation>
+    </message>
+    <message>
+        <source>--json goes with --list.</source>
+        <translation>--json gehört zu --list.</translation>
+    </message>
+    <message>
+        <source>Only one file can be opened at a time.</source>
+        <translation>Es kann nur eine Datei auf einmal geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>Fällig</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Noch</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>Anteil</translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>Fach</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Projekt</translation>
+    </message>
+    <message>
+        <source> Week</source>
+        <translation> Woche</translation>
+    </message>
+    <message>
+        <source> Weeks</source>
+        <translation> Wochen</translation>
+    </message>
+    <message>
+        <source> W  </source>
+        <translation> W  </translation>
+    </message>
+    <message>
+        <source> D</source>
+        <translation> T</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source> Day</source>
+        <translation> Tag</translation>
+    </message>
+    <message>
+        <source> Days</source>
+        <translation> Tage</translation>
+    </message>
+    <message>
+        <source>Duetide could not save "%1": %2.</source>
+        <translation>Duetide konnte „%1“ nicht speichern: %2.</translation>
+    </message>
+    <message>
+        <source>Your changes are still in the planner and will be saved again with your next change.</source>
+        <translation>Ihre Änderungen sind noch im Planer und werden mit Ihrer nächsten Änderung erneut gespeichert.</translation>
+    </message>
+    <message>
+        <source>Duetide on "%1" took over this data store at %2, so this planner saves nothing more: it would overwrite that planner's work.</source>
+        <translation>Duetide auf „%1“ hat diesen Datenspeicher um %2 übernommen. Dieser Planer speichert deshalb nichts mehr, sonst würde er die Arbeit des anderen überschreiben.</translation>
+    </message>
+    <message>
+        <source>Quit now?</source>
+        <translation>Jetzt beenden?</translation>
+    </message>
+    <message>
+        <source>another program is saving in the data store</source>
+        <translation>ein anderes Programm speichert gerade im Datenspeicher</translation>
+    </message>
+    <message>
+        <source>Another program changed "%1" while Duetide had it open. Duetide has kept its changes and yours: please check them.</source>
+        <translation>Ein anderes Programm hat „%1“ geändert, während Duetide die Datei offen hatte. Duetide hat dessen und Ihre Änderungen behalten: Bitte prüfen Sie sie.</translation>
+    </message>
+    <message>
+        <source>NilObjectException in LoadProjects</source>
+        <translation>NilObjectException in LoadProjects</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>es ist keine Datei</translation>
+    </message>
+    <message>
+        <source>it is larger than %1</source>
+        <translation>sie ist größer als %1</translation>
+    </message>
+    <message>
+        <source>it ended before all of it could be read</source>
+        <translation>sie endete, bevor alles gelesen war</translation>
+    </message>
+    <message>
+        <source>Duetide did not save "%1": it could not be read (%2), and saving it now would lose what it holds.</source>
+        <translation>Duetide hat „%1“ nicht gespeichert: Die Datei ließ sich nicht lesen (%2), und Speichern würde ihren Inhalt verlieren.</translation>
+    </message>
+    <message>
+        <source>it is in use and could not be taken</source>
+        <translation>er ist in Gebrauch und konnte nicht übernommen werden</translation>
+    </message>
+    <message>
+        <source>NilObjectException in LoadSubject</source>
+        <translation>NilObjectException in LoadSubject</translation>
+    </message>
+    <message>
+        <source>Export Subject</source>
+        <translation>Fach exportieren</translation>
+    </message>
+    <message>
+        <source>Please choose a file name and location for the export file</source>
+        <translation>Bitte wählen Sie Namen und Ort der Exportdatei</translation>
+    </message>
+    <message>
+        <source>Duetide could not write "%1": %2.</source>
+        <translation>Duetide konnte „%1“ nicht schreiben: %2.</translation>
+    </message>
+    <message>
+        <source>Import Subject</source>
+        <translation>Fach importieren</translation>
+    </message>
+    <message>
+        <source>Please open the file you wish to import.</source>
+        <translation>Bitte öffnen Sie die Datei, die Sie importieren möchten.</translation>
+    </message>
+    <message>
+        <source>Duetide could not open "%1": %2.</source>
+        <translation>Duetide konnte „%1“ nicht öffnen: %2.</translation>
+    </message>
+    <message>
+        <source>This file is not a Duetide subject transfer file.</source>
+        <translation>Diese Datei ist keine Duetide-Fachübertragungsdatei.</translation>
+    </message>
+    <message>
+        <source>Line %1 cannot be read.</source>
+        <translation>Zeile %1 ist nicht lesbar.</translation>
+    </message>
+</context>
+<context>
+    <name>MenuButF</name>
+    <message>
+        <source>Add Project</source>
+        <translation>+ Projekt</translation>
+    </message>
+    <message>
+        <source>Add Subject</source>
+        <translation>+ Fach</translation>
+    </message>
+    <message>
+        <source>Edit Subjects</source>
+        <translation>Fächer</translation>
+    </message>
+    <message>
+        <source>Duetide</source>
+        <translation>Duetide</translation>
+    </message>
+</context>
+<context>
+    <name>MenuF</name>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>View Options</source>
+        <translation>Anzeige</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Import Projects</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Export Projects</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>Switch View</source>
+        <translation>Ansicht wechseln</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menü</translation>
+    </message>
+</context>
+<context>
+    <name>MoreF</name>
+    <message>
+        <source>More Projects</source>
+        <translation>Weitere Projekte</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>und %1 weitere</translation>
+    </message>
+</context>
+<context>
+    <name>MoreListF</name>
+    <message>
+        <source>Projects</source>
+        <translation>Projekte</translation>
+    </message>
+    <message>
+        <source>More Projects</source>
+        <translation>Weitere Projekte</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsF</name>
+    <message>
+        <source>View Options</source>
+        <translation>Anzeige</translation>
+    </message>
+    <message>
+        <source>View time remaining as...</source>
+        <translation>Restzeit anzeigen als …</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>Tagen</translation>
+    </message>
+    <message>
+        <source>days only</source>
+        <translation>nur Tage</translation>
+    </message>
+    <message>
+        <source>weeks and days</source>
+        <translation>Wochen und Tage</translation>
+    </message>
+    <message>
+        <source>weeks only after</source>
+        <translation>nur Wochen ab</translation>
+    </message>
+</context>
+<context>
+    <name>ProjPropF</name>
+    <message>
+        <source>Not a date: type it like %1 or %2</source>
+        <translation>Kein Datum: z. B. %1 oder %2</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Projekt</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Too long to edit here: shown shortened, kept as they are</source>
+        <translation>Zu lang: gekürzt gezeigt, bleibt unverändert</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Subject:</source>
+        <translation>Fach:</translation>
+    </message>
+    <message>
+        <source>Due Date:</source>
+        <translation>Fällig am:</translation>
+    </message>
+    <message>
+        <source>Weighting:</source>
+        <translation>Gewicht:</translation>
+    </message>
+    <message>
+        <source>Class:</source>
+        <translation>Klasse:</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>Notizen:</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Important</source>
+        <translation>Wichtig</translation>
+    </message>
+    <message>
+        <source>Urgent</source>
+        <translation>Dringend</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Delivered</source>
+        <translation>Abgegeben</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectF</name>
+    <message>
+        <source>Project</source>
+        <translation>Projekt</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Important</source>
+        <translation>Wichtig</translation>
+    </message>
+    <message>
+        <source>Urgent</source>
+        <translation>Dringend</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Delivered</source>
+        <translation>Abgegeben</translation>
+    </message>
+    <message>
+        <source>Due %1</source>
+        <translation>Fällig %1</translation>
+    </message>
+    <message>
+        <source>Weighting %1</source>
+        <translation>Gewichtung %1</translation>
+    </message>
+</context>
+<context>
+    <name>QMenuBar</name>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>Days Remaining</source>
+        <translation>Restzeit</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Tage</translation>
+    </message>
+    <message>
+        <source>Days and Weeks</source>
+        <translation>Tage und Wochen</translation>
+    </message>
+    <message>
+        <source>Weeks</source>
+        <translation>Wochen</translation>
+    </message>
+    <message>
+        <source>Strips</source>
+        <translation>Streifen</translation>
+    </message>
+    <message>
+        <source>Like Other Windows</source>
+        <translation>Wie andere Fenster</translation>
+    </message>
+    <message>
+        <source>Always on Top</source>
+        <translation>Immer im Vordergrund</translation>
+    </message>
+    <message>
+        <source>Below Other Windows</source>
+        <translation>Unter anderen Fenstern</translation>
+    </message>
+    <message>
+        <source>Open Project...</source>
+        <translation>Projekt öffnen …</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>SubjEdit</name>
+    <message>
+        <source>Subject</source>
+        <translation>Fach</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Needs a name</source>
+        <translation>Name fehlt</translation>
+    </message>
+    <message>
+        <source>Subject Name:</source>
+        <translation>Fach:</translation>
+    </message>
+    <message>
+        <source>Colour:</source>
+        <translation>Farbe:</translation>
+    </message>
+</context>
+<context>
+    <name>SubjManageF</name>
+    <message>
+        <source>Edit Subjects</source>
+        <translation>Fächer bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Ändern</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Visible</source>
+        <translation>Sichtbar</translation>
+    </message>
+</context>
+<context>
+    <name>SubjSelectF</name>
+    <message>
+        <source>Select Subject</source>
+        <translation>Fach wählen</translation>
+    </message>
+    <message>
+        <source>Change name of subject to</source>
+        <translation>Fach umbenennen in</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Wählen</translation>
+    </message>
+    <message>
+        <source>Please select the subject that you wish to export.</source>
+        <translation>Welches Fach möchten Sie exportieren?</translation>
+    </message>
+</context>
+<context>
+    <name>platform</name>
+    <message>
+        <source>Quit Anyway</source>
+        <translation>Trotzdem beenden</translation>
+    </message>
+    <message>
+        <source>it is not a folder</source>
+        <translation>es ist kein Ordner</translation>
+    </message>
+</context>
+</TS>
