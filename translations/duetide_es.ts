@@ -1,0 +1,636 @@
+<?xml version='1.0' encoding='utf-8'?>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>AboutF</name>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>By the Duetide team</source>
+        <translation>Por el equipo de Duetide</translation>
+    </message>
+    <message>
+        <source>With thanks to our first testers</source>
+        <translation>Gracias a nuestros probadores</translation>
+    </message>
+    <message>
+        <source>8th Nov 2005</source>
+        <translation>8 nov. 2005</translation>
+    </message>
+    <message>
+        <source>Version %1.%2</source>
+        <translation>Versión %1.%2</translation>
+    </message>
+</context>
+<context>
+    <name>HelpF</name>
+    <message>
+        <source>To start using Duetide, make sure the program is on the drive where you plan to keep your data. If it is not, close Duetide, move it to the correct drive and start it again. The first thing to do is to register all of your classes with the Add Subject button. Having done this use the Add Project button to add all of the assessment for each class.</source>
+        <translation>Para usar Duetide, el programa debe estar en la unidad donde guardará sus datos. Si no lo está, cierre Duetide, muévalo a la unidad correcta e inícielo de nuevo. Primero registre todas sus asignaturas con «+ Materia»; después añada con «+ Proyecto» todos los trabajos evaluados de cada una.</translation>
+    </message>
+    <message>
+        <source>Each project you add will appear in the list at the top right with the number of days remaining before the due date. To change any of a project's properties, double click on it in the list and edit the details as necessary. To remove it from the list change its Class to Delivered.</source>
+        <translation>Cada proyecto aparece en la lista de arriba a la derecha con los días que faltan hasta la entrega. Para cambiarlo, haga clic en él en la lista y edite los datos. Para quitarlo de la lista, ponga su clase en «Entregado».</translation>
+    </message>
+    <message>
+        <source>If you don't know what a project is worth you can type a question mark or a space into the wieghting field.</source>
+        <translation>Si aún no sabe cuánto vale un proyecto, escriba un signo de interrogación o un espacio en el campo Peso.</translation>
+    </message>
+    <message>
+        <source>Version 1.3</source>
+        <translation>Versión 1.3</translation>
+    </message>
+    <message>
+        <source>Alllowed users to export subjects under a different name</source>
+        <translation>Exportar una materia con otro nombre</translation>
+    </message>
+    <message>
+        <source>Version 1.2</source>
+        <translation>Versión 1.2</translation>
+    </message>
+    <message>
+        <source>Added new view options to mirror the Windows version</source>
+        <translation>Nuevas opciones de vista, como en la versión de Windows</translation>
+    </message>
+    <message>
+        <source>Version 1.1</source>
+        <translation>Versión 1.1</translation>
+    </message>
+    <message>
+        <source>Made allowances for execution from Kestrel College's network by staff users</source>
+        <translation>Inicio desde la red del Kestrel College por el profesorado</translation>
+    </message>
+    <message>
+        <source>Added the option to switch views</source>
+        <translation>Opción de cambiar de vista</translation>
+    </message>
+    <message>
+        <source>Version 1.0</source>
+        <translation>Versión 1.0</translation>
+    </message>
+    <message>
+        <source>First Mac version</source>
+        <translation>Primera versión para Mac</translation>
+    </message>
+    <message>
+        <source>Aside from the bare necessities, Import and Export functions were included, as well as help</source>
+        <translation>Además de lo básico: importar, exportar y una ayuda</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Getting Started</source>
+        <translation>Primeros pasos</translation>
+    </message>
+    <message>
+        <source>Version History</source>
+        <translation>Versiones</translation>
+    </message>
+</context>
+<context>
+    <name>MainM</name>
+    <message>
+        <source>Duetide has not been able to save %1.</source>
+        <translation>Duetide no ha podido guardar %1.</translation>
+    </message>
+    <message>
+        <source>Try again, or quit and lose the changes not saved?</source>
+        <translation>¿Reintentar, o salir y perder los cambios no guardados?</translation>
+    </message>
+    <message>
+        <source>There is a data store at %1, but Duetide cannot save in it: %2.</source>
+        <translation>Hay una carpeta de datos en %1, pero Duetide no puede guardar en ella: %2.</translation>
+    </message>
+    <message>
+        <source>Duetide is already running with the data store at %1 (process %2), but does not answer.</source>
+        <translation>Duetide ya se está ejecutando con la carpeta de datos %1 (proceso %2), pero no responde.</translation>
+    </message>
+    <message>
+        <source>Open the data store here anyway?</source>
+        <translation>¿Abrir la carpeta de datos aquí de todos modos?</translation>
+    </message>
+    <message>
+        <source>another computer</source>
+        <translation>otro equipo</translation>
+    </message>
+    <message>
+        <source>an unknown time</source>
+        <translation>una hora desconocida</translation>
+    </message>
+    <message>
+        <source>The data store at %1 is in use by Duetide on the computer "%2" since %3.</source>
+        <translation>Duetide usa la carpeta de datos %1 en el equipo «%2» desde %3.</translation>
+    </message>
+    <message>
+        <source>Open it here anyway? Duetide on "%1" will then save nothing more.</source>
+        <translation>¿Abrirla aquí de todos modos? Duetide en «%1» ya no guardará nada.</translation>
+    </message>
+    <message>
+        <source>The current data store at %1 could not be used.</source>
+        <translation>No se pudo usar la carpeta de datos %1.</translation>
+    </message>
+    <message>
+        <source>Your data store could not be found. Would you like to find it yourself?</source>
+        <translation>No se encontró su carpeta de datos. ¿Quiere buscarla usted?</translation>
+    </message>
+    <message>
+        <source>Would you like to use a data store in your home folder instead?</source>
+        <translation>¿Prefiere usar una carpeta de datos en su carpeta personal?</translation>
+    </message>
+    <message>
+        <source>Find Data Store</source>
+        <translation>Buscar la carpeta de datos</translation>
+    </message>
+    <message>
+        <source>Please locate and select the Duetide folder inside the Ferrowind folder.</source>
+        <translation>Busque y elija la carpeta Duetide dentro de la carpeta Ferrowind.</translation>
+    </message>
+    <message>
+        <source>If these do not exist yet, please create them at the top level of the drive.</source>
+        <translation>Si aún no existen, créelas en el nivel superior de la unidad.</translation>
+    </message>
+    <message>
+        <source>no data store was found</source>
+        <translation>no se encontró ninguna carpeta de datos</translation>
+    </message>
+    <message>
+        <source>A deadline planner that keeps coursework due dates in view at the edge of the screen.</source>
+        <translation>Un planificador que mantiene a la vista las fechas de entrega en el borde de la pantalla.</translation>
+    </message>
+    <message>
+        <source>Print the open projects, soonest due first, and end.</source>
+        <translation>Mostrar los proyectos abiertos, los más próximos primero, y terminar.</translation>
+    </message>
+    <message>
+        <source>With --list: print them as JSON.</source>
+        <translation>Con --list: mostrarlos en JSON.</translation>
+    </message>
+    <message>
+        <source>A subject transfer file (.dtxf) to import.</source>
+        <translation>Un archivo de transferencia de materia (.dtxf) para importar.</translation>
+    </message>
+    <message>
+        <source>--json goes with --list.</source>
+        <translation>--json va con --list.</translation>
+    </message>
+    <message>
+        <source>Only one file can be opened at a time.</source>
+        <translation>Solo se puede abrir un archivo a la vez.</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>Entrega</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Falta</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>Peso</translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>Materia</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Proyecto</translation>
+    </message>
+    <message>
+        <source> Week</source>
+        <translation> semana</translation>
+    </message>
+    <message>
+        <source> Weeks</source>
+        <translation> semanas</translation>
+    </message>
+    <message>
+        <source> W  </source>
+        <translation> S  </translation>
+    </message>
+    <message>
+        <source> D</source>
+        <translation> D</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Hoy</translation>
+    </message>
+    <message>
+        <source> Day</source>
+        <translation> día</translation>
+    </message>
+    <message>
+        <source> Days</source>
+        <translation> días</translation>
+    </message>
+    <message>
+        <source>Duetide could not save "%1": %2.</source>
+        <translation>Duetide no pudo guardar «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Your changes are still in the planner and will be saved again with your next change.</source>
+        <translation>Sus cambios siguen en el planificador y se guardarán con su próximo cambio.</translation>
+    </message>
+    <message>
+        <source>Duetide on "%1" took over this data store at %2, so this planner saves nothing more: it would overwrite that planner's work.</source>
+        <translation>Duetide en «%1» tomó esta carpeta de datos a las %2; este planificador ya no guarda nada para no sobrescribir su trabajo.</translation>
+    </message>
+    <message>
+        <source>Quit now?</source>
+        <translation>¿Salir ahora?</translation>
+    </message>
+    <message>
+        <source>another program is saving in the data store</source>
+        <translation>otro programa está guardando en la carpeta de datos</translation>
+    </message>
+    <message>
+        <source>Another program changed "%1" while Duetide had it open. Duetide has kept its changes and yours: please check them.</source>
+        <translation>Otro programa cambió «%1» mientras Duetide lo tenía abierto. Duetide ha conservado sus cambios y los suyos: revíselos.</translation>
+    </message>
+    <message>
+        <source>NilObjectException in LoadProjects</source>
+        <translation>NilObjectException in LoadProjects</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>no es un archivo</translation>
+    </message>
+    <message>
+        <source>it is larger than %1</source>
+        <translation>ocupa más de %1</translation>
+    </message>
+    <message>
+        <source>it ended before all of it could be read</source>
+        <translation>terminó antes de poder leerse entero</translation>
+    </message>
+    <message>
+        <source>Duetide did not save "%1": it could not be read (%2), and saving it now would lose what it holds.</source>
+        <translation>Duetide no guardó «%1»: no se pudo leer (%2) y guardarlo ahora perdería su contenido.</translation>
+    </message>
+    <message>
+        <source>it is in use and could not be taken</source>
+        <translation>está en uso y no se pudo tomar</translation>
+    </message>
+    <message>
+        <source>NilObjectException in LoadSubject</source>
+        <translation>NilObjectException in LoadSubject</translation>
+    </message>
+    <message>
+        <source>Export Subject</source>
+        <translation>Exportar materia</translation>
+    </message>
+    <message>
+        <source>Please choose a file name and location for the export file</source>
+        <translation>Elija el nombre y el lugar del archivo exportado</translation>
+    </message>
+    <message>
+        <source>Duetide could not write "%1": %2.</source>
+        <translation>Duetide no pudo escribir «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Import Subject</source>
+        <translation>Importar materia</translation>
+    </message>
+    <message>
+        <source>Please open the file you wish to import.</source>
+        <translation>Abra el archivo que quiere importar.</translation>
+    </message>
+    <message>
+        <source>Duetide could not open "%1": %2.</source>
+        <translation>Duetide no pudo abrir «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>This file is not a Duetide subject transfer file.</source>
+        <translation>Este archivo no es un archivo de transferencia de materia de Duetide.</translation>
+    </message>
+    <message>
+        <source>Line %1 cannot be read.</source>
+        <translation>La línea %1 no se puede leer.</translation>
+    </message>
+</context>
+<context>
+    <name>MenuButF</name>
+    <message>
+        <source>Add Project</source>
+        <translation>+ Proyecto</translation>
+    </message>
+    <message>
+        <source>Add Subject</source>
+        <translation>+ Materia</translation>
+    </message>
+    <message>
+        <source>Edit Subjects</source>
+        <translation>Materias</translation>
+    </message>
+    <message>
+        <source>Duetide</source>
+        <translation>Duetide</translation>
+    </message>
+</context>
+<context>
+    <name>MenuF</name>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>View Options</source>
+        <translation>Vista</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Import Projects</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>Export Projects</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Switch View</source>
+        <translation>Cambiar vista</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menú</translation>
+    </message>
+</context>
+<context>
+    <name>MoreF</name>
+    <message>
+        <source>More Projects</source>
+        <translation>Más proyectos</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>y %1 más</translation>
+    </message>
+</context>
+<context>
+    <name>MoreListF</name>
+    <message>
+        <source>Projects</source>
+        <translation>Proyectos</translation>
+    </message>
+    <message>
+        <source>More Projects</source>
+        <translation>Más proyectos</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsF</name>
+    <message>
+        <source>View Options</source>
+        <translation>Vista</translation>
+    </message>
+    <message>
+        <source>View time remaining as...</source>
+        <translation>Mostrar el tiempo restante en…</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>días</translation>
+    </message>
+    <message>
+        <source>days only</source>
+        <translation>solo días</translation>
+    </message>
+    <message>
+        <source>weeks and days</source>
+        <translation>semanas y días</translation>
+    </message>
+    <message>
+        <source>weeks only after</source>
+        <translation>semanas tras</translation>
+    </message>
+</context>
+<context>
+    <name>ProjPropF</name>
+    <message>
+        <source>Not a date: type it like %1 or %2</source>
+        <translation>No es una fecha: p. ej. %1 o %2</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Proyecto</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Hecho</translation>
+    </message>
+    <message>
+        <source>Too long to edit here: shown shortened, kept as they are</source>
+        <translation>Demasiado largo: recortado, sin cambios</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Subject:</source>
+        <translation>Materia:</translation>
+    </message>
+    <message>
+        <source>Due Date:</source>
+        <translation>Entrega:</translation>
+    </message>
+    <message>
+        <source>Weighting:</source>
+        <translation>Peso:</translation>
+    </message>
+    <message>
+        <source>Class:</source>
+        <translation>Clase:</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>Notas:</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Important</source>
+        <translation>Importante</translation>
+    </message>
+    <message>
+        <source>Urgent</source>
+        <translation>Urgente</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Terminado</translation>
+    </message>
+    <message>
+        <source>Delivered</source>
+        <translation>Entregado</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectF</name>
+    <message>
+        <source>Project</source>
+        <translation>Proyecto</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Important</source>
+        <translation>Importante</translation>
+    </message>
+    <message>
+        <source>Urgent</source>
+        <translation>Urgente</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Terminado</translation>
+    </message>
+    <message>
+        <source>Delivered</source>
+        <translation>Entregado</translation>
+    </message>
+    <message>
+        <source>Due %1</source>
+        <translation>Entrega %1</translation>
+    </message>
+    <message>
+        <source>Weighting %1</source>
+        <translation>Peso %1</translation>
+    </message>
+</context>
+<context>
+    <name>QMenuBar</name>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>Days Remaining</source>
+        <translation>Tiempo restante</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Días</translation>
+    </message>
+    <message>
+        <source>Days and Weeks</source>
+        <translation>Días y semanas</translation>
+    </message>
+    <message>
+        <source>Weeks</source>
+        <translation>Semanas</translation>
+    </message>
+    <message>
+        <source>Strips</source>
+        <translation>Tiras</translation>
+    </message>
+    <message>
+        <source>Like Other Windows</source>
+        <translation>Como otras ventanas</translation>
+    </message>
+    <message>
+        <source>Always on Top</source>
+        <translation>Siempre encima</translation>
+    </message>
+    <message>
+        <source>Below Other Windows</source>
+        <translation>Debajo de otras ventanas</translation>
+    </message>
+    <message>
+        <source>Open Project...</source>
+        <translation>Abrir proyecto…</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferencias</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+</context>
+<context>
+    <name>SubjEdit</name>
+    <message>
+        <source>Subject</source>
+        <translation>Materia</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Hecho</translation>
+    </message>
+    <message>
+        <source>Needs a name</source>
+        <translation>Sin nombre</translation>
+    </message>
+    <message>
+        <source>Subject Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Colour:</source>
+        <translation>Color:</translation>
+    </message>
+</context>
+<context>
+    <name>SubjManageF</name>
+    <message>
+        <source>Edit Subjects</source>
+        <translation>Editar materias</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Visible</source>
+        <translation>Visible</translation>
+    </message>
+</context>
+<context>
+    <name>SubjSelectF</name>
+    <message>
+        <source>Select Subject</source>
+        <translation>Elegir materia</translation>
+    </message>
+    <message>
+        <source>Change name of subject to</source>
+        <translation>Renombrar la materia a</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Elegir</translation>
+    </message>
+    <message>
+        <source>Please select the subject that you wish to export.</source>
+        <translation>¿Qué materia quiere exportar?</translation>
+    </message>
+</context>
+<context>
+    <name>platform</name>
+    <message>
+        <source>Quit Anyway</source>
+        <translation>Salir de todos modos</translation>
+    </message>
+    <message>
+        <source>it is not a folder</source>
+        <translation>no es una carpeta</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,636 @@
+<?xml version='1.0' encoding='utf-8'?>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>AboutF</name>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>By the Duetide team</source>
+        <translation>Par l'équipe Duetide</translation>
+    </message>
+    <message>
+        <source>With thanks to our first testers</source>
+        <translation>Merci à nos premiers testeurs</translation>
+    </message>
+    <message>
+        <source>8th Nov 2005</source>
+        <translation>8 nov. 2005</translation>
+    </message>
+    <message>
+        <source>Version %1.%2</source>
+        <translation>Version %1.%2</translation>
+    </message>
+</context>
+<context>
+    <name>HelpF</name>
+    <message>
+        <source>To start using Duetide, make sure the program is on the drive where you plan to keep your data. If it is not, close Duetide, move it to the correct drive and start it again. The first thing to do is to register all of your classes with the Add Subject button. Having done this use the Add Project button to add all of the assessment for each class.</source>
+        <translation>Pour utiliser Duetide, le programme doit se trouver sur le disque où vous comptez garder vos données. Sinon, fermez Duetide, déplacez-le sur le bon disque et relancez-le. Inscrivez d'abord toutes vos matières avec « + Matière », puis ajoutez avec « + Projet » tous les travaux notés de chaque matière.</translation>
+    </message>
+    <message>
+        <source>Each project you add will appear in the list at the top right with the number of days remaining before the due date. To change any of a project's properties, double click on it in the list and edit the details as necessary. To remove it from the list change its Class to Delivered.</source>
+        <translation>Chaque projet apparaît dans la liste en haut à droite avec le nombre de jours avant l'échéance. Pour modifier un projet, cliquez dessus dans la liste et changez ce qu'il faut. Pour le retirer de la liste, mettez sa classe à « Rendu ».</translation>
+    </message>
+    <message>
+        <source>If you don't know what a project is worth you can type a question mark or a space into the wieghting field.</source>
+        <translation>Si vous ne connaissez pas encore le poids d'un projet, tapez un point d'interrogation ou une espace dans le champ Poids.</translation>
+    </message>
+    <message>
+        <source>Version 1.3</source>
+        <translation>Version 1.3</translation>
+    </message>
+    <message>
+        <source>Alllowed users to export subjects under a different name</source>
+        <translation>Export d'une matière sous un autre nom</translation>
+    </message>
+    <message>
+        <source>Version 1.2</source>
+        <translation>Version 1.2</translation>
+    </message>
+    <message>
+        <source>Added new view options to mirror the Windows version</source>
+        <translation>Nouvelles options d'affichage, comme la version Windows</translation>
+    </message>
+    <message>
+        <source>Version 1.1</source>
+        <translation>Version 1.1</translation>
+    </message>
+    <message>
+        <source>Made allowances for execution from Kestrel College's network by staff users</source>
+        <translation>Lancement depuis le réseau du Kestrel College par le personnel</translation>
+    </message>
+    <message>
+        <source>Added the option to switch views</source>
+        <translation>Possibilité de changer d'affichage</translation>
+    </message>
+    <message>
+        <source>Version 1.0</source>
+        <translation>Version 1.0</translation>
+    </message>
+    <message>
+        <source>First Mac version</source>
+        <translation>Première version Mac</translation>
+    </message>
+    <message>
+        <source>Aside from the bare necessities, Import and Export functions were included, as well as help</source>
+        <translation>Outre l'essentiel : import, export et une aide</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Getting Started</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>Version History</source>
+        <translation>Versions</translation>
+    </message>
+</context>
+<context>
+    <name>MainM</name>
+    <message>
+        <source>Duetide has not been able to save %1.</source>
+        <translation>Duetide n'a pas pu enregistrer %1.</translation>
+    </message>
+    <message>
+        <source>Try again, or quit and lose the changes not saved?</source>
+        <translation>Réessayer, ou quitter et perdre les modifications non enregistrées ?</translation>
+    </message>
+    <message>
+        <source>There is a data store at %1, but Duetide cannot save in it: %2.</source>
+        <translation>Il y a un dossier de données dans %1, mais Duetide ne peut pas y enregistrer : %2.</translation>
+    </message>
+    <message>
+        <source>Duetide is already running with the data store at %1 (process %2), but does not answer.</source>
+        <translation>Duetide tourne déjà avec le dossier de données %1 (processus %2), mais ne répond pas.</translation>
+    </message>
+    <message>
+        <source>Open the data store here anyway?</source>
+        <translation>Ouvrir quand même le dossier de données ici ?</translation>
+    </message>
+    <message>
+        <source>another computer</source>
+        <translation>un autre ordinateur</translation>
+    </message>
+    <message>
+        <source>an unknown time</source>
+        <translation>une heure inconnue</translation>
+    </message>
+    <message>
+        <source>The data store at %1 is in use by Duetide on the computer "%2" since %3.</source>
+        <translation>Le dossier de données %1 est utilisé par Duetide sur l'ordinateur « %2 » depuis %3.</translation>
+    </message>
+    <message>
+        <source>Open it here anyway? Duetide on "%1" will then save nothing more.</source>
+        <translation>L'ouvrir quand même ici ? Duetide sur « %1 » n'enregistrera alors plus rien.</translation>
+    </message>
+    <message>
+        <source>The current data store at %1 could not be used.</source>
+        <translation>Le dossier de données %1 n'a pas pu être utilisé.</translation>
+    </message>
+    <message>
+        <source>Your data store could not be found. Would you like to find it yourself?</source>
+        <translation>Votre dossier de données est introuvable. Voulez-vous le chercher vous-même ?</translation>
+    </message>
+    <message>
+        <source>Would you like to use a data store in your home folder instead?</source>
+        <translation>Voulez-vous plutôt utiliser un dossier de données dans votre dossier personnel ?</translation>
+    </message>
+    <message>
+        <source>Find Data Store</source>
+        <translation>Trouver le dossier de données</translation>
+    </message>
+    <message>
+        <source>Please locate and select the Duetide folder inside the Ferrowind folder.</source>
+        <translation>Veuillez trouver et choisir le dossier Duetide dans le dossier Ferrowind.</translation>
+    </message>
+    <message>
+        <source>If these do not exist yet, please create them at the top level of the drive.</source>
+        <translation>S'ils n'existent pas encore, créez-les à la racine du disque.</translation>
+    </message>
+    <message>
+        <source>no data store was found</source>
+        <translation>aucun dossier de données trouvé</translation>
+    </message>
+    <message>
+        <source>A deadline planner that keeps coursework due dates in view at the edge of the screen.</source>
+        <translation>Un planificateur qui garde les échéances des devoirs en vue au bord de l'écran.</translation>
+    </message>
+    <message>
+        <source>Print the open projects, soonest due first, and end.</source>
+        <translation>Afficher les projets en cours, les plus proches d'abord, et terminer.</translation>
+    </message>
+    <message>
+        <source>With --list: print them as JSON.</source>
+        <translation>Avec --list : les afficher en JSON.</translation>
+    </message>
+    <message>
+        <source>A subject transfer file (.dtxf) to import.</source>
+        <translation>Un fichier de transfert de matière (.dtxf) à importer.</translation>
+    </message>
+    <message>
+        <source>--json goes with --list.</source>
+        <translation>--json s'utilise avec --list.</translation>
+    </message>
+    <message>
+        <source>Only one file can be opened at a time.</source>
+        <translation>Un seul fichier peut être ouvert à la fois.</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>Échéance</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Reste</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>Poids</translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>Matière</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Projet</translation>
+    </message>
+    <message>
+        <source> Week</source>
+        <translation> semaine</translation>
+    </message>
+    <message>
+        <source> Weeks</source>
+        <translation> semaines</translation>
+    </message>
+    <message>
+        <source> W  </source>
+        <translation> S  </translation>
+    </message>
+    <message>
+        <source> D</source>
+        <translation> J</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Ce jour</translation>
+    </message>
+    <message>
+        <source> Day</source>
+        <translation> jour</translation>
+    </message>
+    <message>
+        <source> Days</source>
+        <translation> jours</translation>
+    </message>
+    <message>
+        <source>Duetide could not save "%1": %2.</source>
+        <translation>Duetide n'a pas pu enregistrer « %1 » : %2.</translation>
+    </message>
+    <message>
+        <source>Your changes are still in the planner and will be saved again with your next change.</source>
+        <translation>Vos modifications restent dans le planificateur et seront enregistrées à votre prochaine modification.</translation>
+    </message>
+    <message>
+        <source>Duetide on "%1" took over this data store at %2, so this planner saves nothing more: it would overwrite that planner's work.</source>
+        <translation>Duetide sur « %1 » a repris ce dossier de données à %2 ; ce planificateur n'enregistre donc plus rien, pour ne pas écraser son travail.</translation>
+    </message>
+    <message>
+        <source>Quit now?</source>
+        <translation>Quitter maintenant ?</translation>
+    </message>
+    <message>
+        <source>another program is saving in the data store</source>
+        <translation>un autre programme enregistre dans le dossier de données</translation>
+    </message>
+    <message>
+        <source>Another program changed "%1" while Duetide had it open. Duetide has kept its changes and yours: please check them.</source>
+        <translation>Un autre programme a modifié « %1 » pendant que Duetide l'avait ouvert. Duetide a gardé ses modifications et les vôtres : vérifiez-les.</translation>
+    </message>
+    <message>
+        <source>NilObjectException in LoadProjects</source>
+        <translation>NilObjectException in LoadProjects</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>ce n'est pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is larger than %1</source>
+        <translation>il dépasse %1</translation>
+    </message>
+    <message>
+        <source>it ended before all of it could be read</source>
+        <translation>il a pris fin avant la fin de la lecture</translation>
+    </message>
+    <message>
+        <source>Duetide did not save "%1": it could not be read (%2), and saving it now would lose what it holds.</source>
+        <translation>Duetide n'a pas enregistré « %1 » : il n'a pas pu être lu (%2), et l'enregistrer perdrait son contenu.</translation>
+    </message>
+    <message>
+        <source>it is in use and could not be taken</source>
+        <translation>il est utilisé et n'a pas pu être repris</translation>
+    </message>
+    <message>
+        <source>NilObjectException in LoadSubject</source>
+        <translation>NilObjectException in LoadSubject</translation>
+    </message>
+    <message>
+        <source>Export Subject</source>
+        <translation>Exporter une matière</translation>
+    </message>
+    <message>
+        <source>Please choose a file name and location for the export file</source>
+        <translation>Choisissez le nom et l'emplacement du fichier d'export</translation>
+    </message>
+    <message>
+        <source>Duetide could not write "%1": %2.</source>
+        <translation>Duetide n'a pas pu écrire « %1 » : %2.</translation>
+    </message>
+    <message>
+        <source>Import Subject</source>
+        <translation>Importer une matière</translation>
+    </message>
+    <message>
+        <source>Please open the file you wish to import.</source>
+        <translation>Ouvrez le fichier à importer.</translation>
+    </message>
+    <message>
+        <source>Duetide could not open "%1": %2.</source>
+        <translation>Duetide n'a pas pu ouvrir « %1 » : %2.</translation>
+    </message>
+    <message>
+        <source>This file is not a Duetide subject transfer file.</source>
+        <translation>Ce fichier n'est pas un fichier de transfert de matière Duetide.</translation>
+    </message>
+    <message>
+        <source>Line %1 cannot be read.</source>
+        <translation>La ligne %1 est illisible.</translation>
+    </message>
+</context>
+<context>
+    <name>MenuButF</name>
+    <message>
+        <source>Add Project</source>
+        <translation>+ Projet</translation>
+    </message>
+    <message>
+        <source>Add Subject</source>
+        <translation>+ Matière</translation>
+    </message>
+    <message>
+        <source>Edit Subjects</source>
+        <translation>Matières</translation>
+    </message>
+    <message>
+        <source>Duetide</source>
+        <translation>Duetide</translation>
+    </message>
+</context>
+<context>
+    <name>MenuF</name>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>View Options</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Import Projects</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>Export Projects</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>Switch View</source>
+        <translation>Changer de vue</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+</context>
+<context>
+    <name>MoreF</name>
+    <message>
+        <source>More Projects</source>
+        <translation>Autres projets</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>et %1 de plus</translation>
+    </message>
+</context>
+<context>
+    <name>MoreListF</name>
+    <message>
+        <source>Projects</source>
+        <translation>Projets</translation>
+    </message>
+    <message>
+        <source>More Projects</source>
+        <translation>Autres projets</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsF</name>
+    <message>
+        <source>View Options</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>View time remaining as...</source>
+        <translation>Afficher le temps restant en…</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>jours</translation>
+    </message>
+    <message>
+        <source>days only</source>
+        <translation>jours seulement</translation>
+    </message>
+    <message>
+        <source>weeks and days</source>
+        <translation>semaines et jours</translation>
+    </message>
+    <message>
+        <source>weeks only after</source>
+        <translation>semaines dès</translation>
+    </message>
+</context>
+<context>
+    <name>ProjPropF</name>
+    <message>
+        <source>Not a date: type it like %1 or %2</source>
+        <translation>Pas une date : par ex. %1 ou %2</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Projet</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Too long to edit here: shown shortened, kept as they are</source>
+        <translation>Trop long : montré en partie, gardé tel quel</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>Subject:</source>
+        <translation>Matière :</translation>
+    </message>
+    <message>
+        <source>Due Date:</source>
+        <translation>Date :</translation>
+    </message>
+    <message>
+        <source>Weighting:</source>
+        <translation>Poids :</translation>
+    </message>
+    <message>
+        <source>Class:</source>
+        <translation>Classe :</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>Notes :</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Important</source>
+        <translation>Important</translation>
+    </message>
+    <message>
+        <source>Urgent</source>
+        <translation>Urgent</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Delivered</source>
+        <translation>Rendu</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectF</name>
+    <message>
+        <source>Project</source>
+        <translation>Projet</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Important</source>
+        <translation>Important</translation>
+    </message>
+    <message>
+        <source>Urgent</source>
+        <translation>Urgent</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Delivered</source>
+        <translation>Rendu</translation>
+    </message>
+    <message>
+        <source>Due %1</source>
+        <translation>Échéance %1</translation>
+    </message>
+    <message>
+        <source>Weighting %1</source>
+        <translation>Poids %1</translation>
+    </message>
+</context>
+<context>
+    <name>QMenuBar</name>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>Days Remaining</source>
+        <translation>Temps restant</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Jours</translation>
+    </message>
+    <message>
+        <source>Days and Weeks</source>
+        <translation>Jours et semaines</translation>
+    </message>
+    <message>
+        <source>Weeks</source>
+        <translation>Semaines</translation>
+    </message>
+    <message>
+        <source>Strips</source>
+        <translation>Bandeaux</translation>
+    </message>
+    <message>
+        <source>Like Other Windows</source>
+        <translation>Comme les autres fenêtres</translation>
+    </message>
+    <message>
+        <source>Always on Top</source>
+        <translation>Toujours au premier plan</translation>
+    </message>
+    <message>
+        <source>Below Other Windows</source>
+        <translation>Sous les autres fenêtres</translation>
+    </message>
+    <message>
+        <source>Open Project...</source>
+        <translation>Ouvrir un projet…</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Préférences</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+</context>
+<context>
+    <name>SubjEdit</name>
+    <message>
+        <source>Subject</source>
+        <translation>Matière</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Needs a name</source>
+        <translation>Nom requis</translation>
+    </message>
+    <message>
+        <source>Subject Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>Colour:</source>
+        <translation>Couleur :</translation>
+    </message>
+</context>
+<context>
+    <name>SubjManageF</name>
+    <message>
+        <source>Edit Subjects</source>
+        <translation>Modifier les matières</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Visible</source>
+        <translation>Visible</translation>
+    </message>
+</context>
+<context>
+    <name>SubjSelectF</name>
+    <message>
+        <source>Select Subject</source>
+        <translation>Choisir une matière</translation>
+    </message>
+    <message>
+        <source>Change name of subject to</source>
+        <translation>Renommer la matière en</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Choisir</translation>
+    </message>
+    <message>
+        <source>Please select the subject that you wish to export.</source>
+        <translation>Quelle matière voulez-vous exporter ?</translation>
+    </message>
+</context>
+<context>
+    <name>platform</name>
+    <message>
+        <source>Quit Anyway</source>
+        <translation>Quitter quand même</translation>
+    </message>
+    <message>
+        <source>it is not a folder</source>
+        <translation>ce n'est pas un dossier</translation>
+    </message>
+</context>
+</TS>
