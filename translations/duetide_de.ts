@@ -312,6 +312,42 @@
         <source>Line %1 cannot be read.</source>
         <translation>Zeile %1 ist nicht lesbar.</translation>
     </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Important</source>
+        <translation>Wichtig</translation>
+    </message>
+    <message>
+        <source>Urgent</source>
+        <translation>Dringend</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Delivered</source>
+        <translation>Abgegeben</translation>
+    </message>
+    <message>
+        <source>Weighting: %1</source>
+        <translation>Gewichtung: %1</translation>
+    </message>
+    <message>
+        <source>Class: %1</source>
+        <translation>Klasse: %1</translation>
+    </message>
+    <message>
+        <source>%1 is due tomorrow</source>
+        <translation>%1 ist morgen fällig</translation>
+    </message>
+    <message>
+        <source>%1 is due in a week</source>
+        <translation>%1 ist in einer Woche fällig</translation>
+    </message>
 </context>
 <context>
     <name>MenuButF</name>

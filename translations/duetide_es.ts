@@ -312,6 +312,42 @@
         <source>Line %1 cannot be read.</source>
         <translation>La línea %1 no se puede leer.</translation>
     </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Important</source>
+        <translation>Importante</translation>
+    </message>
+    <message>
+        <source>Urgent</source>
+        <translation>Urgente</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Terminado</translation>
+    </message>
+    <message>
+        <source>Delivered</source>
+        <translation>Entregado</translation>
+    </message>
+    <message>
+        <source>Weighting: %1</source>
+        <translation>Peso: %1</translation>
+    </message>
+    <message>
+        <source>Class: %1</source>
+        <translation>Clase: %1</translation>
+    </message>
+    <message>
+        <source>%1 is due tomorrow</source>
+        <translation>%1 se entrega mañana</translation>
+    </message>
+    <message>
+        <source>%1 is due in a week</source>
+        <translation>%1 se entrega en una semana</translation>
+    </message>
 </context>
 <context>
     <name>MenuButF</name>

@@ -312,6 +312,42 @@
         <source>Line %1 cannot be read.</source>
         <translation>La ligne %1 est illisible.</translation>
     </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Important</source>
+        <translation>Important</translation>
+    </message>
+    <message>
+        <source>Urgent</source>
+        <translation>Urgent</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Delivered</source>
+        <translation>Rendu</translation>
+    </message>
+    <message>
+        <source>Weighting: %1</source>
+        <translation>Poids : %1</translation>
+    </message>
+    <message>
+        <source>Class: %1</source>
+        <translation>Classe : %1</translation>
+    </message>
+    <message>
+        <source>%1 is due tomorrow</source>
+        <translation>%1 est à rendre demain</translation>
+    </message>
+    <message>
+        <source>%1 is due in a week</source>
+        <translation>%1 est à rendre dans une semaine</translation>
+    </message>
 </context>
 <context>
     <name>MenuButF</name>

@@ -1,0 +1,172 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "CalendarExport.h"
+
+#include "model/DayNumbers.h"
+#include "model/StoredText.h"
+#include "model/Tables.h"
+#include "model/Wording.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+
+#include <libical/ical.h>
+
+#include <cstdlib>
+#include <limits>
+
+namespace MainM {
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("MainM", text);
+}
+
+// libical's components free themselves here; what is added to a parent
+// belongs to the parent.
+struct ComponentFree
+{
+    void operator()(icalcomponent* component) const { icalcomponent_free(component); }
+};
+using Component = std::unique_ptr<icalcomponent, ComponentFree>;
+
+void Add(icalcomponent* component, icalproperty* property)
+{
+    icalcomponent_add_property(component, property);
+}
+
+QByteArray Utf8(const QString& text)
+{
+    return text.toUtf8();
+}
+
+// The date the planner shows for a day number.
+icaltimetype DateOf(qint32 dayNumber, int daysLater = 0)
+{
+    const QDate date =
+        QLocale::c().toDate(CDate(dayNumber), QStringLiteral("d-MMM-yyyy")).addDays(daysLater);
+    icaltimetype time = icaltime_null_date();
+    time.year = date.year();
+    time.month = date.month();
+    time.day = date.day();
+    time.is_date = 1;
+    return time;
+}
+
+QString ClassName(qint16 classV)
+{
+    static const char* const names[] = {QT_TRANSLATE_NOOP("MainM", "Normal"),
+                                        QT_TRANSLATE_NOOP("MainM", "Important"),
+                                        QT_TRANSLATE_NOOP("MainM", "Urgent"),
+                                        QT_TRANSLATE_NOOP("MainM", "Complete"),
+                                        QT_TRANSLATE_NOOP("MainM", "Delivered")};
+    return classV >= 0 && classV <= ClassDelivered ? tr(names[classV]) : QString();
+}
+
+QString Description(const ProjectDef& project)
+{
+    QStringList lines;
+    const QString notes = ExpandStr(project.Description);
+    if (!notes.isEmpty())
+        lines << notes << QString();
+    const QString weighting = ResolveWeighting(project.Weighting).trimmed();
+    if (!weighting.isEmpty())
+        lines << tr("Weighting: %1").arg(weighting);
+    lines << tr("Class: %1").arg(ClassName(project.ClassV));
+    return lines.join(u'\n');
+}
+
+void AddReminder(icalcomponent* item, int daysBefore, const QString& text)
+{
+    icalcomponent* alarm = icalcomponent_new(ICAL_VALARM_COMPONENT);
+    Add(alarm, icalproperty_new_action(ICAL_ACTION_DISPLAY));
+    Add(alarm, icalproperty_new_trigger(icaltriggertype_from_int(-daysBefore * 24 * 60 * 60)));
+    Add(alarm, icalproperty_new_description(Utf8(text).constData()));
+    icalcomponent_add_component(item, alarm);
+}
+
+icalcomponent* ItemOf(const ProjectDef& project, const CalendarExport& options)
+{
+    const bool task = options.form == CalendarForm::Tasks;
+    icalcomponent* item =
+        icalcomponent_new(task ? ICAL_VTODO_COMPONENT : ICAL_VEVENT_COMPONENT);
+    Add(item, icalproperty_new_uid(Utf8(ProjectUid(project, options.storeId)).constData()));
+    Add(item, icalproperty_new_dtstamp(icaltime_from_timet_with_zone(
+                  time_t(options.stamp.toSecsSinceEpoch()), 0, icaltimezone_get_utc_timezone())));
+    Add(item, icalproperty_new_summary(Utf8(ExpandStr(project.PName)).constData()));
+    Add(item, icalproperty_new_categories(Utf8(project.Subject).constData()));
+    Add(item, icalproperty_new_description(Utf8(Description(project)).constData()));
+    Add(item, icalproperty_new_color(
+                  Utf8(NearestCssColour(FindSubject(project.Subject)->Colour->getColor()))
+                      .constData()));
+    if (task) {
+        Add(item, icalproperty_new_due(DateOf(project.DueDate)));
+        const int priority = project.ClassV == ClassUrgent      ? 1
+                             : project.ClassV == ClassImportant ? 5
+                                                                : 9;
+        Add(item, icalproperty_new_priority(priority));
+        if (project.ClassV == ClassComplete)
+            Add(item, icalproperty_new_status(ICAL_STATUS_COMPLETED));
+    } else {
+        Add(item, icalproperty_new_dtstart(DateOf(project.DueDate)));
+        Add(item, icalproperty_new_dtend(DateOf(project.DueDate, 1)));
+        Add(item, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
+    }
+    const QString name = ExpandStr(project.PName);
+    AddReminder(item, 1, tr("%1 is due tomorrow").arg(name));
+    const bool heavy = project.Weighting >= 20 || project.ClassV == ClassImportant
+                       || project.ClassV == ClassUrgent;
+    if (heavy)
+        AddReminder(item, 7, tr("%1 is due in a week").arg(name));
+    return item;
+}
+
+} // namespace
+
+QString ProjectUid(const ProjectDef& project, const QString& storeId)
+{
+    return QStringLiteral("project-%1-%2@duetide").arg(project.ID).arg(storeId);
+}
+
+QString NearestCssColour(const QColor& colour)
+{
+    QString nearest;
+    long best = std::numeric_limits<long>::max();
+    for (const QString& name : QColor::colorNames()) {
+        const QColor candidate(name);
+        const long dr = candidate.red() - colour.red();
+        const long dg = candidate.green() - colour.green();
+        const long db = candidate.blue() - colour.blue();
+        const long distance = dr * dr + dg * dg + db * db;
+        // Of names for the same colour (grey, gray), the first in order.
+        if (distance < best && name != QLatin1String("transparent")) {
+            best = distance;
+            nearest = name;
+        }
+    }
+    return nearest;
+}
+
+QByteArray ExportCalendar(const std::vector<std::shared_ptr<ProjectDef>>& projects,
+                          const CalendarExport& options)
+{
+    Component calendar(icalcomponent_new(ICAL_VCALENDAR_COMPONENT));
+    Add(calendar.get(), icalproperty_new_prodid("-//Duetide//Duetide " DUETIDE_VERSION "//EN"));
+    Add(calendar.get(), icalproperty_new_version("2.0"));
+    Add(calendar.get(), icalproperty_new_method(ICAL_METHOD_PUBLISH));
+    icalproperty* name = icalproperty_new_x(Utf8(options.calendarName).constData());
+    icalproperty_set_x_name(name, "X-WR-CALNAME");
+    Add(calendar.get(), name);
+    for (const auto& project : projects) {
+        if (project->ClassV == ClassDelivered || FindSubject(project->Subject)->Invisible)
+            continue;
+        icalcomponent_add_component(calendar.get(), ItemOf(*project, options));
+    }
+    char* text = icalcomponent_as_ical_string_r(calendar.get());
+    const QByteArray bytes(text);
+    std::free(text);
+    return bytes;
+}
+
+} // namespace MainM

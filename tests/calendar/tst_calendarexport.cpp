@@ -1,0 +1,129 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "calendar/CalendarExport.h"
+#include "model/DayNumbers.h"
+#include "model/Tables.h"
+#include "support/TestSupport.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace MainM;
+
+namespace {
+
+const qint32 Due = DayNumberOf(QDate(2027, 3, 7));
+
+// What an independent reader (python3-icalendar) makes of a calendar: a
+// heading line, then a line per item.
+QStringList ReadBack(const QByteArray& calendar)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("export.ics"));
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly))
+        return {};
+    out.write(calendar);
+    out.close();
+    QProcess reader;
+    reader.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral(DUETIDE_TESTS_DIR "/calendar/read_calendar.py"), file});
+    reader.waitForFinished(30000);
+    if (reader.exitCode() != 0)
+        qWarning("%s", reader.readAllStandardError().constData());
+    return QString::fromUtf8(reader.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+class TestCalendarExport : public QObject
+{
+    Q_OBJECT
+
+    std::vector<std::shared_ptr<ProjectDef>> m_projects;
+    CalendarExport m_options;
+
+    std::shared_ptr<ProjectDef> Add(const QString& name, const QString& subject, qint16 classV,
+                                    qint32 weighting, qint16 id)
+    {
+        auto project = MakeProject(name, subject, Due, classV);
+        project->Weighting = weighting;
+        project->ID = id;
+        m_projects.push_back(project);
+        return project;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        ResetPlanner();
+        m_projects.clear();
+        AddSubjectEntry(MakeSubject(QStringLiteral("History"), QColor(30, 144, 255)));
+        AddSubjectEntry(MakeSubject(QStringLiteral("Art"), QColor(250, 200, 70)));
+        m_options = {CalendarForm::Events, QStringLiteral("k3x9"), QStringLiteral("Deadlines"),
+                     QDateTime(QDate(2026, 12, 12), QTime(9, 0), Qt::UTC)};
+    }
+
+    void eventsAsAnotherReaderSeesThem()
+    {
+        auto essay = Add(QStringLiteral("Essay, \"draft\""), QStringLiteral("History"),
+                         ClassUrgent, 20, 4);
+        essay->Description = QStringLiteral("Two pages|Bring ''Hamlet''; and a pen");
+        Add(QStringLiteral("Sketch"), QStringLiteral("Art"), ClassNormal, 5, 5);
+        Add(QStringLiteral("Handed in"), QStringLiteral("Art"), ClassDelivered, 5, 6);
+        const QStringList lines = ReadBack(ExportCalendar(m_projects, m_options));
+        QCOMPARE(lines.size(), 3); // the calendar and two events: delivered work is left out
+        QCOMPARE(lines[0], QStringLiteral("CALENDAR\t2.0\tPUBLISH\tDeadlines"));
+        const QStringList essayItem = lines[1].split(u'\t');
+        QCOMPARE(essayItem[0], QStringLiteral("VEVENT"));
+        QCOMPARE(essayItem[1], QStringLiteral("project-4-k3x9@duetide"));
+        QCOMPARE(essayItem[2], QStringLiteral("Essay, \"draft\""));
+        QCOMPARE(essayItem[3], QStringLiteral("2027-03-07")); // a date, not a time
+        QCOMPARE(essayItem[4], QStringLiteral("2027-03-08"));
+        QCOMPARE(essayItem[5], QStringLiteral("History"));
+        QCOMPARE(essayItem[6], QStringLiteral("dodgerblue"));
+        QCOMPARE(essayItem[9], QStringLiteral("-1 day, 0:00:00;-7 days, 0:00:00"));
+        QCOMPARE(essayItem[10], QStringLiteral("Two pages|Bring ''Hamlet''; and a pen||"
+                                               "Weighting: 20%|Class: Urgent"));
+        const QStringList sketch = lines[2].split(u'\t');
+        QCOMPARE(sketch[9], QStringLiteral("-1 day, 0:00:00")); // light work: a day before only
+    }
+
+    void tasksCarryPriorityAndCompletion()
+    {
+        m_options.form = CalendarForm::Tasks;
+        Add(QStringLiteral("Urgent"), QStringLiteral("History"), ClassUrgent, -1, 1);
+        Add(QStringLiteral("Important"), QStringLiteral("History"), ClassImportant, -1, 2);
+        Add(QStringLiteral("Done"), QStringLiteral("History"), ClassComplete, -2, 3);
+        const QStringList lines = ReadBack(ExportCalendar(m_projects, m_options));
+        QCOMPARE(lines.size(), 4);
+        QCOMPARE(lines[1].split(u'\t').mid(0, 1), QStringList{"VTODO"});
+        QCOMPARE(lines[1].split(u'\t')[7], QStringLiteral("1"));
+        QCOMPARE(lines[2].split(u'\t')[7], QStringLiteral("5"));
+        QCOMPARE(lines[3].split(u'\t')[7], QStringLiteral("9"));
+        QCOMPARE(lines[3].split(u'\t')[8], QStringLiteral("COMPLETED"));
+        QCOMPARE(lines[3].split(u'\t')[3], QStringLiteral("2027-03-07"));
+    }
+
+    // A calendar that subscribes updates the item instead of adding another.
+    void uidsStayAcrossChangesAndDifferBetweenStores()
+    {
+        auto essay = Add(QStringLiteral("Essay"), QStringLiteral("History"), ClassNormal, 10, 4);
+        const QString before = ProjectUid(*essay, m_options.storeId);
+        essay->PName = QStringLiteral("Essay, final");
+        essay->DueDate += 3;
+        essay->Description = QStringLiteral("new notes");
+        QCOMPARE(ProjectUid(*essay, m_options.storeId), before);
+        QVERIFY(ProjectUid(*essay, QStringLiteral("another")) != before);
+    }
+
+    void hiddenSubjectsAreLeftOut()
+    {
+        Subjects[1]->Invisible = true;
+        Add(QStringLiteral("Sketch"), QStringLiteral("Art"), ClassNormal, 5, 5);
+        QCOMPARE(ReadBack(ExportCalendar(m_projects, m_options)).size(), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCalendarExport)
+#include "tst_calendarexport.moc"
