@@ -348,6 +348,34 @@
         <source>%1 is due in a week</source>
         <translation>%1 ist in einer Woche fällig</translation>
     </message>
+    <message>
+        <source>there is no subject "%1"</source>
+        <translation>es gibt kein Fach „%1“</translation>
+    </message>
+    <message>
+        <source>could not write "%1": %2</source>
+        <translation>„%1“ konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Exported %1 projects to %2</source>
+        <translation>%1 Projekte nach %2 exportiert</translation>
+    </message>
+    <message>
+        <source>Write the open projects to an iCalendar file, and end.</source>
+        <translation>Die offenen Projekte in eine iCalendar-Datei schreiben und enden.</translation>
+    </message>
+    <message>
+        <source>With --export-ics: only the projects of this subject.</source>
+        <translation>Mit --export-ics: nur die Projekte dieses Fachs.</translation>
+    </message>
+    <message>
+        <source>With --export-ics: as tasks (to-dos), not events.</source>
+        <translation>Mit --export-ics: als Aufgaben, nicht als Termine.</translation>
+    </message>
+    <message>
+        <source>--subject and --tasks go with --export-ics.</source>
+        <translation>--subject und --tasks gehören zu --export-ics.</translation>
+    </message>
 </context>
 <context>
     <name>MenuButF</name>

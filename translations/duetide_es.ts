@@ -348,6 +348,34 @@
         <source>%1 is due in a week</source>
         <translation>%1 se entrega en una semana</translation>
     </message>
+    <message>
+        <source>there is no subject "%1"</source>
+        <translation>no hay ninguna materia «%1»</translation>
+    </message>
+    <message>
+        <source>could not write "%1": %2</source>
+        <translation>no se pudo escribir «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Exported %1 projects to %2</source>
+        <translation>%1 proyectos exportados a %2</translation>
+    </message>
+    <message>
+        <source>Write the open projects to an iCalendar file, and end.</source>
+        <translation>Escribir los proyectos abiertos en un archivo iCalendar y terminar.</translation>
+    </message>
+    <message>
+        <source>With --export-ics: only the projects of this subject.</source>
+        <translation>Con --export-ics: solo los proyectos de esta materia.</translation>
+    </message>
+    <message>
+        <source>With --export-ics: as tasks (to-dos), not events.</source>
+        <translation>Con --export-ics: como tareas, no como eventos.</translation>
+    </message>
+    <message>
+        <source>--subject and --tasks go with --export-ics.</source>
+        <translation>--subject y --tasks van con --export-ics.</translation>
+    </message>
 </context>
 <context>
     <name>MenuButF</name>

@@ -348,6 +348,34 @@
         <source>%1 is due in a week</source>
         <translation>%1 est à rendre dans une semaine</translation>
     </message>
+    <message>
+        <source>there is no subject "%1"</source>
+        <translation>il n'y a pas de matière « %1 »</translation>
+    </message>
+    <message>
+        <source>could not write "%1": %2</source>
+        <translation>impossible d'écrire « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Exported %1 projects to %2</source>
+        <translation>%1 projets exportés vers %2</translation>
+    </message>
+    <message>
+        <source>Write the open projects to an iCalendar file, and end.</source>
+        <translation>Écrire les projets en cours dans un fichier iCalendar, et terminer.</translation>
+    </message>
+    <message>
+        <source>With --export-ics: only the projects of this subject.</source>
+        <translation>Avec --export-ics : seulement les projets de cette matière.</translation>
+    </message>
+    <message>
+        <source>With --export-ics: as tasks (to-dos), not events.</source>
+        <translation>Avec --export-ics : en tâches, pas en événements.</translation>
+    </message>
+    <message>
+        <source>--subject and --tasks go with --export-ics.</source>
+        <translation>--subject et --tasks s'utilisent avec --export-ics.</translation>
+    </message>
 </context>
 <context>
     <name>MenuButF</name>

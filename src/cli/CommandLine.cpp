@@ -2,11 +2,15 @@
 #include "CommandLine.h"
 
 #include "ProjectList.h"
+#include "calendar/CalendarExport.h"
+#include "model/Tables.h"
 #include "app/StartUp.h"
 #include "list/DisplayList.h"
 #include "platform/Dialogs.h"
 #include "store/ProjectsFile.h"
+#include "store/SafeSave.h"
 #include "store/SettingsFile.h"
+#include "store/StoreIdentity.h"
 #include "store/SubjectsFile.h"
 
 #include <QCommandLineParser>
@@ -58,6 +62,42 @@ int ListProjects(bool asJson)
     return 0;
 }
 
+int ExportIcs(const QString& file, const QString& subject, bool tasks)
+{
+    AnswerWithoutWindows();
+    if (!LocateDataStore()) {
+        Print(stderr, QStringLiteral("duetide: %1\n").arg(tr("no data store was found")));
+        return 1;
+    }
+    if (!LoadSubjects() || !LoadProjects())
+        return 1;
+    if (!subject.isEmpty() && FindSubject(subject)->SName.compare(subject, Qt::CaseInsensitive) != 0) {
+        Print(stderr, QStringLiteral("duetide: %1\n").arg(tr("there is no subject \"%1\"").arg(subject)));
+        return 1;
+    }
+    const QString identity = StoreIdentity();
+    if (identity.isEmpty())
+        return 1;
+    SortList(); // soonest due first, as on the screen
+    std::vector<std::shared_ptr<ProjectDef>> projects;
+    for (const auto& project : Projects) {
+        if (subject.isEmpty() || project->Subject.compare(subject, Qt::CaseInsensitive) == 0)
+            projects.push_back(project);
+    }
+    const QByteArray calendar = ExportCalendar(
+        projects, {tasks ? CalendarForm::Tasks : CalendarForm::Events, identity,
+                   subject.isEmpty() ? QStringLiteral("Duetide") : QStringLiteral("Duetide: ") + subject,
+                   QDateTime::currentDateTimeUtc()});
+    if (const QString reason = WriteWholeFile(file, calendar); !reason.isEmpty()) {
+        Print(stderr, QStringLiteral("duetide: %1\n")
+                          .arg(tr("could not write \"%1\": %2").arg(QDir::toNativeSeparators(file), reason)));
+        return 1;
+    }
+    const qsizetype items = calendar.count(tasks ? "BEGIN:VTODO" : "BEGIN:VEVENT");
+    Print(stdout, tr("Exported %1 projects to %2").arg(items).arg(QDir::toNativeSeparators(file)) + u'\n');
+    return 0;
+}
+
 } // namespace
 
 CommandLine RunCommandLine(const QStringList& arguments)
@@ -71,8 +111,19 @@ CommandLine RunCommandLine(const QStringList& arguments)
     const QCommandLineOption list(QStringLiteral("list"),
                                   tr("Print the open projects, soonest due first, and end."));
     const QCommandLineOption json(QStringLiteral("json"), tr("With --list: print them as JSON."));
+    const QCommandLineOption exportIcs(QStringLiteral("export-ics"),
+                                       tr("Write the open projects to an iCalendar file, and end."),
+                                       QStringLiteral("file"));
+    const QCommandLineOption subject(QStringLiteral("subject"),
+                                     tr("With --export-ics: only the projects of this subject."),
+                                     QStringLiteral("name"));
+    const QCommandLineOption tasks(QStringLiteral("tasks"),
+                                   tr("With --export-ics: as tasks (to-dos), not events."));
     parser.addOption(list);
     parser.addOption(json);
+    parser.addOption(exportIcs);
+    parser.addOption(subject);
+    parser.addOption(tasks);
     parser.addPositionalArgument(QStringLiteral("file"),
                                  tr("A subject transfer file (.dtxf) to import."),
                                  QStringLiteral("[file]"));
@@ -95,8 +146,14 @@ CommandLine RunCommandLine(const QStringList& arguments)
         return wrong(tr("--json goes with --list."));
     if (parser.positionalArguments().size() > 1)
         return wrong(tr("Only one file can be opened at a time."));
+    if ((parser.isSet(subject) || parser.isSet(tasks)) && !parser.isSet(exportIcs))
+        return wrong(tr("--subject and --tasks go with --export-ics."));
     if (parser.isSet(list))
         return {ListProjects(parser.isSet(json)), {}};
+    if (parser.isSet(exportIcs))
+        return {ExportIcs(QFileInfo(parser.value(exportIcs)).absoluteFilePath(), parser.value(subject),
+                          parser.isSet(tasks)),
+                {}};
     const QString file = parser.positionalArguments().value(0);
     return {std::nullopt, file.isEmpty() ? QString() : QFileInfo(file).absoluteFilePath()};
 }

@@ -83,6 +83,11 @@ private Q_SLOTS:
                                            << "duetide: Unknown option 'bogus'.";
         QTest::newRow("--json alone") << QStringList{"--json"} << 2 << ""
                                       << "duetide: --json goes with --list.";
+        QTest::newRow("--tasks alone") << QStringList{"--tasks"} << 2 << ""
+                                       << "duetide: --subject and --tasks go with --export-ics.";
+        QTest::newRow("--export-ics without a store")
+            << QStringList{"--export-ics", "out.ics"} << 1 << ""
+            << "duetide: no data store was found\n";
         QTest::newRow("two files") << QStringList{"a.dtxf", "b.dtxf"} << 2 << ""
                                    << "duetide: Only one file";
         QTest::newRow("no display, no option") << QStringList{} << 1 << ""
@@ -148,6 +153,49 @@ private Q_SLOTS:
         QCOMPARE(essay.value(QLatin1String("weighting")).toString(), QStringLiteral("20%"));
         QCOMPARE(list[1].toObject().value(QLatin1String("weighting")).toString(), QString());
         QVERIFY(!QFile::exists(Store(QStringLiteral("Duetide.lock"))));
+    }
+
+    // After the list's store is laid out: the deadlines to a calendar file,
+    // read back by an independent reader, with UIDs that stay put.
+    void deadlinesToACalendarFile()
+    {
+        QVERIFY(QFile::exists(Store(QStringLiteral("Projects.txt"))));
+        const QString ics = m_dir.filePath(QStringLiteral("deadlines.ics"));
+        const Run run = Duetide({QStringLiteral("--export-ics"), ics});
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.out, QStringLiteral("Exported 2 projects to %1\n").arg(ics));
+        QFile identity(Store(QStringLiteral("Store ID.txt")));
+        QVERIFY(identity.open(QIODevice::ReadOnly));
+        const QString id = QString::fromUtf8(identity.readAll()).trimmed();
+        QVERIFY(id.size() >= 8);
+
+        QProcess reader;
+        reader.start(QStringLiteral("/usr/bin/python3"),
+                     {QStringLiteral(DUETIDE_TESTS_DIR "/calendar/read_calendar.py"), ics});
+        QVERIFY(reader.waitForFinished(30000));
+        const QStringList lines =
+            QString::fromUtf8(reader.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines[1].split(u'\t')[1], QStringLiteral("project-1-%1@duetide").arg(id));
+        QCOMPARE(lines[1].split(u'\t')[2], QStringLiteral("Essay"));
+
+        // Again, one subject, as tasks: the same identity, the same UID.
+        const Run again = Duetide({QStringLiteral("--export-ics"), ics, QStringLiteral("--subject"),
+                                   QStringLiteral("history"), QStringLiteral("--tasks")});
+        QCOMPARE(again.status, 0);
+        reader.start(QStringLiteral("/usr/bin/python3"),
+                     {QStringLiteral(DUETIDE_TESTS_DIR "/calendar/read_calendar.py"), ics});
+        QVERIFY(reader.waitForFinished(30000));
+        const QStringList tasks =
+            QString::fromUtf8(reader.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(tasks.size(), 2);
+        QCOMPARE(tasks[1].split(u'\t')[0], QStringLiteral("VTODO"));
+        QCOMPARE(tasks[1].split(u'\t')[1], QStringLiteral("project-1-%1@duetide").arg(id));
+
+        const Run unknown = Duetide({QStringLiteral("--export-ics"), ics, QStringLiteral("--subject"),
+                                     QStringLiteral("Latin")});
+        QCOMPARE(unknown.status, 1);
+        QCOMPARE(unknown.err, QStringLiteral("duetide: there is no subject \"Latin\"\n"));
     }
 };
 
