@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
     <name>AboutF</name>
@@ -30,11 +31,11 @@
         <translation>Damit Sie Duetide nutzen können, muss das Programm auf dem Laufwerk liegen, auf dem Ihre Daten bleiben sollen. Ist es das nicht, schließen Sie Duetide, verschieben Sie es auf das richtige Laufwerk und starten Sie es erneut. Tragen Sie zuerst mit „+ Fach“ alle Ihre Fächer ein. Fügen Sie dann mit „+ Projekt“ alle bewerteten Arbeiten jedes Fachs hinzu.</translation>
     </message>
     <message>
-        <source>Each project you add will appear in the list at the top right with the number of days remaining before the due date. To change any of a project's properties, double click on it in the list and edit the details as necessary. To remove it from the list change its Class to Delivered.</source>
+        <source>Each project you add will appear in the list at the top right with the number of days remaining before the due date. To change any of a project&apos;s properties, double click on it in the list and edit the details as necessary. To remove it from the list change its Class to Delivered.</source>
         <translation>Jedes Projekt erscheint oben rechts in der Liste mit den Tagen bis zum Abgabetermin. Um ein Projekt zu ändern, klicken Sie es in der Liste an und bearbeiten Sie die Angaben. Um es aus der Liste zu nehmen, setzen Sie seine Klasse auf „Abgegeben“.</translation>
     </message>
     <message>
-        <source>If you don't know what a project is worth you can type a question mark or a space into the wieghting field.</source>
+        <source>If you don&apos;t know what a project is worth you can type a question mark or a space into the wieghting field.</source>
         <translation>Wenn Sie die Gewichtung eines Projekts noch nicht kennen, tippen Sie ein Fragezeichen oder ein Leerzeichen in das Feld Gewichtung.</translation>
     </message>
     <message>
@@ -58,7 +59,7 @@
         <translation>Version 1.1</translation>
     </message>
     <message>
-        <source>Made allowances for execution from Kestrel College's network by staff users</source>
+        <source>Made allowances for execution from Kestrel College&apos;s network by staff users</source>
         <translation>Start aus dem Netz des Kestrel College durch Lehrkräfte ermöglicht</translation>
     </message>
     <message>
@@ -121,11 +122,11 @@
         <translation>unbekannt</translation>
     </message>
     <message>
-        <source>The data store at %1 is in use by Duetide on the computer "%2" since %3.</source>
+        <source>The data store at %1 is in use by Duetide on the computer &quot;%2&quot; since %3.</source>
         <translation>Der Datenspeicher in %1 wird seit %3 von Duetide auf dem Computer „%2“ benutzt.</translation>
     </message>
     <message>
-        <source>Open it here anyway? Duetide on "%1" will then save nothing more.</source>
+        <source>Open it here anyway? Duetide on &quot;%1&quot; will then save nothing more.</source>
         <translation>Trotzdem hier öffnen? Duetide auf „%1“ speichert dann nichts mehr.</translation>
     </message>
     <message>
@@ -229,7 +230,7 @@
         <translation> Tage</translation>
     </message>
     <message>
-        <source>Duetide could not save "%1": %2.</source>
+        <source>Duetide could not save &quot;%1&quot;: %2.</source>
         <translation>Duetide konnte „%1“ nicht speichern: %2.</translation>
     </message>
     <message>
@@ -237,7 +238,7 @@
         <translation>Ihre Änderungen sind noch im Planer und werden mit Ihrer nächsten Änderung erneut gespeichert.</translation>
     </message>
     <message>
-        <source>Duetide on "%1" took over this data store at %2, so this planner saves nothing more: it would overwrite that planner's work.</source>
+        <source>Duetide on &quot;%1&quot; took over this data store at %2, so this planner saves nothing more: it would overwrite that planner&apos;s work.</source>
         <translation>Duetide auf „%1“ hat diesen Datenspeicher um %2 übernommen. Dieser Planer speichert deshalb nichts mehr, sonst würde er die Arbeit des anderen überschreiben.</translation>
     </message>
     <message>
@@ -249,7 +250,7 @@
         <translation>ein anderes Programm speichert gerade im Datenspeicher</translation>
     </message>
     <message>
-        <source>Another program changed "%1" while Duetide had it open. Duetide has kept its changes and yours: please check them.</source>
+        <source>Another program changed &quot;%1&quot; while Duetide had it open. Duetide has kept its changes and yours: please check them.</source>
         <translation>Ein anderes Programm hat „%1“ geändert, während Duetide die Datei offen hatte. Duetide hat dessen und Ihre Änderungen behalten: Bitte prüfen Sie sie.</translation>
     </message>
     <message>
@@ -269,7 +270,7 @@
         <translation>sie endete, bevor alles gelesen war</translation>
     </message>
     <message>
-        <source>Duetide did not save "%1": it could not be read (%2), and saving it now would lose what it holds.</source>
+        <source>Duetide did not save &quot;%1&quot;: it could not be read (%2), and saving it now would lose what it holds.</source>
         <translation>Duetide hat „%1“ nicht gespeichert: Die Datei ließ sich nicht lesen (%2), und Speichern würde ihren Inhalt verlieren.</translation>
     </message>
     <message>
@@ -289,7 +290,7 @@
         <translation>Bitte wählen Sie Namen und Ort der Exportdatei</translation>
     </message>
     <message>
-        <source>Duetide could not write "%1": %2.</source>
+        <source>Duetide could not write &quot;%1&quot;: %2.</source>
         <translation>Duetide konnte „%1“ nicht schreiben: %2.</translation>
     </message>
     <message>
@@ -301,7 +302,7 @@
         <translation>Bitte öffnen Sie die Datei, die Sie importieren möchten.</translation>
     </message>
     <message>
-        <source>Duetide could not open "%1": %2.</source>
+        <source>Duetide could not open &quot;%1&quot;: %2.</source>
         <translation>Duetide konnte „%1“ nicht öffnen: %2.</translation>
     </message>
     <message>
@@ -349,11 +350,11 @@
         <translation>%1 ist in einer Woche fällig</translation>
     </message>
     <message>
-        <source>there is no subject "%1"</source>
+        <source>there is no subject &quot;%1&quot;</source>
         <translation>es gibt kein Fach „%1“</translation>
     </message>
     <message>
-        <source>could not write "%1": %2</source>
+        <source>could not write &quot;%1&quot;: %2</source>
         <translation>„%1“ konnte nicht geschrieben werden: %2</translation>
     </message>
     <message>
@@ -518,52 +519,12 @@
         <source>Notes:</source>
         <translation>Notizen:</translation>
     </message>
-    <message>
-        <source>Normal</source>
-        <translation>Normal</translation>
-    </message>
-    <message>
-        <source>Important</source>
-        <translation>Wichtig</translation>
-    </message>
-    <message>
-        <source>Urgent</source>
-        <translation>Dringend</translation>
-    </message>
-    <message>
-        <source>Complete</source>
-        <translation>Fertig</translation>
-    </message>
-    <message>
-        <source>Delivered</source>
-        <translation>Abgegeben</translation>
-    </message>
 </context>
 <context>
     <name>ProjectF</name>
     <message>
         <source>Project</source>
         <translation>Projekt</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>Normal</translation>
-    </message>
-    <message>
-        <source>Important</source>
-        <translation>Wichtig</translation>
-    </message>
-    <message>
-        <source>Urgent</source>
-        <translation>Dringend</translation>
-    </message>
-    <message>
-        <source>Complete</source>
-        <translation>Fertig</translation>
-    </message>
-    <message>
-        <source>Delivered</source>
-        <translation>Abgegeben</translation>
     </message>
     <message>
         <source>Due %1</source>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
     <name>AboutF</name>
@@ -30,11 +31,11 @@
         <translation>Para usar Duetide, el programa debe estar en la unidad donde guardará sus datos. Si no lo está, cierre Duetide, muévalo a la unidad correcta e inícielo de nuevo. Primero registre todas sus asignaturas con «+ Materia»; después añada con «+ Proyecto» todos los trabajos evaluados de cada una.</translation>
     </message>
     <message>
-        <source>Each project you add will appear in the list at the top right with the number of days remaining before the due date. To change any of a project's properties, double click on it in the list and edit the details as necessary. To remove it from the list change its Class to Delivered.</source>
+        <source>Each project you add will appear in the list at the top right with the number of days remaining before the due date. To change any of a project&apos;s properties, double click on it in the list and edit the details as necessary. To remove it from the list change its Class to Delivered.</source>
         <translation>Cada proyecto aparece en la lista de arriba a la derecha con los días que faltan hasta la entrega. Para cambiarlo, haga clic en él en la lista y edite los datos. Para quitarlo de la lista, ponga su clase en «Entregado».</translation>
     </message>
     <message>
-        <source>If you don't know what a project is worth you can type a question mark or a space into the wieghting field.</source>
+        <source>If you don&apos;t know what a project is worth you can type a question mark or a space into the wieghting field.</source>
         <translation>Si aún no sabe cuánto vale un proyecto, escriba un signo de interrogación o un espacio en el campo Peso.</translation>
     </message>
     <message>
@@ -58,7 +59,7 @@
         <translation>Versión 1.1</translation>
     </message>
     <message>
-        <source>Made allowances for execution from Kestrel College's network by staff users</source>
+        <source>Made allowances for execution from Kestrel College&apos;s network by staff users</source>
         <translation>Inicio desde la red del Kestrel College por el profesorado</translation>
     </message>
     <message>
@@ -121,11 +122,11 @@
         <translation>una hora desconocida</translation>
     </message>
     <message>
-        <source>The data store at %1 is in use by Duetide on the computer "%2" since %3.</source>
+        <source>The data store at %1 is in use by Duetide on the computer &quot;%2&quot; since %3.</source>
         <translation>Duetide usa la carpeta de datos %1 en el equipo «%2» desde %3.</translation>
     </message>
     <message>
-        <source>Open it here anyway? Duetide on "%1" will then save nothing more.</source>
+        <source>Open it here anyway? Duetide on &quot;%1&quot; will then save nothing more.</source>
         <translation>¿Abrirla aquí de todos modos? Duetide en «%1» ya no guardará nada.</translation>
     </message>
     <message>
@@ -229,7 +230,7 @@
         <translation> días</translation>
     </message>
     <message>
-        <source>Duetide could not save "%1": %2.</source>
+        <source>Duetide could not save &quot;%1&quot;: %2.</source>
         <translation>Duetide no pudo guardar «%1»: %2.</translation>
     </message>
     <message>
@@ -237,7 +238,7 @@
         <translation>Sus cambios siguen en el planificador y se guardarán con su próximo cambio.</translation>
     </message>
     <message>
-        <source>Duetide on "%1" took over this data store at %2, so this planner saves nothing more: it would overwrite that planner's work.</source>
+        <source>Duetide on &quot;%1&quot; took over this data store at %2, so this planner saves nothing more: it would overwrite that planner&apos;s work.</source>
         <translation>Duetide en «%1» tomó esta carpeta de datos a las %2; este planificador ya no guarda nada para no sobrescribir su trabajo.</translation>
     </message>
     <message>
@@ -249,7 +250,7 @@
         <translation>otro programa está guardando en la carpeta de datos</translation>
     </message>
     <message>
-        <source>Another program changed "%1" while Duetide had it open. Duetide has kept its changes and yours: please check them.</source>
+        <source>Another program changed &quot;%1&quot; while Duetide had it open. Duetide has kept its changes and yours: please check them.</source>
         <translation>Otro programa cambió «%1» mientras Duetide lo tenía abierto. Duetide ha conservado sus cambios y los suyos: revíselos.</translation>
     </message>
     <message>
@@ -269,7 +270,7 @@
         <translation>terminó antes de poder leerse entero</translation>
     </message>
     <message>
-        <source>Duetide did not save "%1": it could not be read (%2), and saving it now would lose what it holds.</source>
+        <source>Duetide did not save &quot;%1&quot;: it could not be read (%2), and saving it now would lose what it holds.</source>
         <translation>Duetide no guardó «%1»: no se pudo leer (%2) y guardarlo ahora perdería su contenido.</translation>
     </message>
     <message>
@@ -289,7 +290,7 @@
         <translation>Elija el nombre y el lugar del archivo exportado</translation>
     </message>
     <message>
-        <source>Duetide could not write "%1": %2.</source>
+        <source>Duetide could not write &quot;%1&quot;: %2.</source>
         <translation>Duetide no pudo escribir «%1»: %2.</translation>
     </message>
     <message>
@@ -301,7 +302,7 @@
         <translation>Abra el archivo que quiere importar.</translation>
     </message>
     <message>
-        <source>Duetide could not open "%1": %2.</source>
+        <source>Duetide could not open &quot;%1&quot;: %2.</source>
         <translation>Duetide no pudo abrir «%1»: %2.</translation>
     </message>
     <message>
@@ -349,11 +350,11 @@
         <translation>%1 se entrega en una semana</translation>
     </message>
     <message>
-        <source>there is no subject "%1"</source>
+        <source>there is no subject &quot;%1&quot;</source>
         <translation>no hay ninguna materia «%1»</translation>
     </message>
     <message>
-        <source>could not write "%1": %2</source>
+        <source>could not write &quot;%1&quot;: %2</source>
         <translation>no se pudo escribir «%1»: %2</translation>
     </message>
     <message>
@@ -518,52 +519,12 @@
         <source>Notes:</source>
         <translation>Notas:</translation>
     </message>
-    <message>
-        <source>Normal</source>
-        <translation>Normal</translation>
-    </message>
-    <message>
-        <source>Important</source>
-        <translation>Importante</translation>
-    </message>
-    <message>
-        <source>Urgent</source>
-        <translation>Urgente</translation>
-    </message>
-    <message>
-        <source>Complete</source>
-        <translation>Terminado</translation>
-    </message>
-    <message>
-        <source>Delivered</source>
-        <translation>Entregado</translation>
-    </message>
 </context>
 <context>
     <name>ProjectF</name>
     <message>
         <source>Project</source>
         <translation>Proyecto</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>Normal</translation>
-    </message>
-    <message>
-        <source>Important</source>
-        <translation>Importante</translation>
-    </message>
-    <message>
-        <source>Urgent</source>
-        <translation>Urgente</translation>
-    </message>
-    <message>
-        <source>Complete</source>
-        <translation>Terminado</translation>
-    </message>
-    <message>
-        <source>Delivered</source>
-        <translation>Entregado</translation>
     </message>
     <message>
         <source>Due %1</source>

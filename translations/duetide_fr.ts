@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
     <name>AboutF</name>
@@ -8,7 +9,7 @@
     </message>
     <message>
         <source>By the Duetide team</source>
-        <translation>Par l'équipe Duetide</translation>
+        <translation>Par l&apos;équipe Duetide</translation>
     </message>
     <message>
         <source>With thanks to our first testers</source>
@@ -27,15 +28,15 @@
     <name>HelpF</name>
     <message>
         <source>To start using Duetide, make sure the program is on the drive where you plan to keep your data. If it is not, close Duetide, move it to the correct drive and start it again. The first thing to do is to register all of your classes with the Add Subject button. Having done this use the Add Project button to add all of the assessment for each class.</source>
-        <translation>Pour utiliser Duetide, le programme doit se trouver sur le disque où vous comptez garder vos données. Sinon, fermez Duetide, déplacez-le sur le bon disque et relancez-le. Inscrivez d'abord toutes vos matières avec « + Matière », puis ajoutez avec « + Projet » tous les travaux notés de chaque matière.</translation>
+        <translation>Pour utiliser Duetide, le programme doit se trouver sur le disque où vous comptez garder vos données. Sinon, fermez Duetide, déplacez-le sur le bon disque et relancez-le. Inscrivez d&apos;abord toutes vos matières avec «&#xa0;+ Matière&#xa0;», puis ajoutez avec «&#xa0;+ Projet&#xa0;» tous les travaux notés de chaque matière.</translation>
     </message>
     <message>
-        <source>Each project you add will appear in the list at the top right with the number of days remaining before the due date. To change any of a project's properties, double click on it in the list and edit the details as necessary. To remove it from the list change its Class to Delivered.</source>
-        <translation>Chaque projet apparaît dans la liste en haut à droite avec le nombre de jours avant l'échéance. Pour modifier un projet, cliquez dessus dans la liste et changez ce qu'il faut. Pour le retirer de la liste, mettez sa classe à « Rendu ».</translation>
+        <source>Each project you add will appear in the list at the top right with the number of days remaining before the due date. To change any of a project&apos;s properties, double click on it in the list and edit the details as necessary. To remove it from the list change its Class to Delivered.</source>
+        <translation>Chaque projet apparaît dans la liste en haut à droite avec le nombre de jours avant l&apos;échéance. Pour modifier un projet, cliquez dessus dans la liste et changez ce qu&apos;il faut. Pour le retirer de la liste, mettez sa classe à «&#xa0;Rendu&#xa0;».</translation>
     </message>
     <message>
-        <source>If you don't know what a project is worth you can type a question mark or a space into the wieghting field.</source>
-        <translation>Si vous ne connaissez pas encore le poids d'un projet, tapez un point d'interrogation ou une espace dans le champ Poids.</translation>
+        <source>If you don&apos;t know what a project is worth you can type a question mark or a space into the wieghting field.</source>
+        <translation>Si vous ne connaissez pas encore le poids d&apos;un projet, tapez un point d&apos;interrogation ou une espace dans le champ Poids.</translation>
     </message>
     <message>
         <source>Version 1.3</source>
@@ -43,7 +44,7 @@
     </message>
     <message>
         <source>Alllowed users to export subjects under a different name</source>
-        <translation>Export d'une matière sous un autre nom</translation>
+        <translation>Export d&apos;une matière sous un autre nom</translation>
     </message>
     <message>
         <source>Version 1.2</source>
@@ -51,19 +52,19 @@
     </message>
     <message>
         <source>Added new view options to mirror the Windows version</source>
-        <translation>Nouvelles options d'affichage, comme la version Windows</translation>
+        <translation>Nouvelles options d&apos;affichage, comme la version Windows</translation>
     </message>
     <message>
         <source>Version 1.1</source>
         <translation>Version 1.1</translation>
     </message>
     <message>
-        <source>Made allowances for execution from Kestrel College's network by staff users</source>
+        <source>Made allowances for execution from Kestrel College&apos;s network by staff users</source>
         <translation>Lancement depuis le réseau du Kestrel College par le personnel</translation>
     </message>
     <message>
         <source>Added the option to switch views</source>
-        <translation>Possibilité de changer d'affichage</translation>
+        <translation>Possibilité de changer d&apos;affichage</translation>
     </message>
     <message>
         <source>Version 1.0</source>
@@ -75,7 +76,7 @@
     </message>
     <message>
         <source>Aside from the bare necessities, Import and Export functions were included, as well as help</source>
-        <translation>Outre l'essentiel : import, export et une aide</translation>
+        <translation>Outre l&apos;essentiel&#xa0;: import, export et une aide</translation>
     </message>
     <message>
         <source>Help</source>
@@ -94,15 +95,15 @@
     <name>MainM</name>
     <message>
         <source>Duetide has not been able to save %1.</source>
-        <translation>Duetide n'a pas pu enregistrer %1.</translation>
+        <translation>Duetide n&apos;a pas pu enregistrer %1.</translation>
     </message>
     <message>
         <source>Try again, or quit and lose the changes not saved?</source>
-        <translation>Réessayer, ou quitter et perdre les modifications non enregistrées ?</translation>
+        <translation>Réessayer, ou quitter et perdre les modifications non enregistrées&#xa0;?</translation>
     </message>
     <message>
         <source>There is a data store at %1, but Duetide cannot save in it: %2.</source>
-        <translation>Il y a un dossier de données dans %1, mais Duetide ne peut pas y enregistrer : %2.</translation>
+        <translation>Il y a un dossier de données dans %1, mais Duetide ne peut pas y enregistrer&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Duetide is already running with the data store at %1 (process %2), but does not answer.</source>
@@ -110,7 +111,7 @@
     </message>
     <message>
         <source>Open the data store here anyway?</source>
-        <translation>Ouvrir quand même le dossier de données ici ?</translation>
+        <translation>Ouvrir quand même le dossier de données ici&#xa0;?</translation>
     </message>
     <message>
         <source>another computer</source>
@@ -121,24 +122,24 @@
         <translation>une heure inconnue</translation>
     </message>
     <message>
-        <source>The data store at %1 is in use by Duetide on the computer "%2" since %3.</source>
-        <translation>Le dossier de données %1 est utilisé par Duetide sur l'ordinateur « %2 » depuis %3.</translation>
+        <source>The data store at %1 is in use by Duetide on the computer &quot;%2&quot; since %3.</source>
+        <translation>Le dossier de données %1 est utilisé par Duetide sur l&apos;ordinateur «&#xa0;%2&#xa0;» depuis %3.</translation>
     </message>
     <message>
-        <source>Open it here anyway? Duetide on "%1" will then save nothing more.</source>
-        <translation>L'ouvrir quand même ici ? Duetide sur « %1 » n'enregistrera alors plus rien.</translation>
+        <source>Open it here anyway? Duetide on &quot;%1&quot; will then save nothing more.</source>
+        <translation>L&apos;ouvrir quand même ici&#xa0;? Duetide sur «&#xa0;%1&#xa0;» n&apos;enregistrera alors plus rien.</translation>
     </message>
     <message>
         <source>The current data store at %1 could not be used.</source>
-        <translation>Le dossier de données %1 n'a pas pu être utilisé.</translation>
+        <translation>Le dossier de données %1 n&apos;a pas pu être utilisé.</translation>
     </message>
     <message>
         <source>Your data store could not be found. Would you like to find it yourself?</source>
-        <translation>Votre dossier de données est introuvable. Voulez-vous le chercher vous-même ?</translation>
+        <translation>Votre dossier de données est introuvable. Voulez-vous le chercher vous-même&#xa0;?</translation>
     </message>
     <message>
         <source>Would you like to use a data store in your home folder instead?</source>
-        <translation>Voulez-vous plutôt utiliser un dossier de données dans votre dossier personnel ?</translation>
+        <translation>Voulez-vous plutôt utiliser un dossier de données dans votre dossier personnel&#xa0;?</translation>
     </message>
     <message>
         <source>Find Data Store</source>
@@ -150,7 +151,7 @@
     </message>
     <message>
         <source>If these do not exist yet, please create them at the top level of the drive.</source>
-        <translation>S'ils n'existent pas encore, créez-les à la racine du disque.</translation>
+        <translation>S&apos;ils n&apos;existent pas encore, créez-les à la racine du disque.</translation>
     </message>
     <message>
         <source>no data store was found</source>
@@ -158,15 +159,15 @@
     </message>
     <message>
         <source>A deadline planner that keeps coursework due dates in view at the edge of the screen.</source>
-        <translation>Un planificateur qui garde les échéances des devoirs en vue au bord de l'écran.</translation>
+        <translation>Un planificateur qui garde les échéances des devoirs en vue au bord de l&apos;écran.</translation>
     </message>
     <message>
         <source>Print the open projects, soonest due first, and end.</source>
-        <translation>Afficher les projets en cours, les plus proches d'abord, et terminer.</translation>
+        <translation>Afficher les projets en cours, les plus proches d&apos;abord, et terminer.</translation>
     </message>
     <message>
         <source>With --list: print them as JSON.</source>
-        <translation>Avec --list : les afficher en JSON.</translation>
+        <translation>Avec --list&#xa0;: les afficher en JSON.</translation>
     </message>
     <message>
         <source>A subject transfer file (.dtxf) to import.</source>
@@ -174,7 +175,7 @@
     </message>
     <message>
         <source>--json goes with --list.</source>
-        <translation>--json s'utilise avec --list.</translation>
+        <translation>--json s&apos;utilise avec --list.</translation>
     </message>
     <message>
         <source>Only one file can be opened at a time.</source>
@@ -229,28 +230,28 @@
         <translation> jours</translation>
     </message>
     <message>
-        <source>Duetide could not save "%1": %2.</source>
-        <translation>Duetide n'a pas pu enregistrer « %1 » : %2.</translation>
+        <source>Duetide could not save &quot;%1&quot;: %2.</source>
+        <translation>Duetide n&apos;a pas pu enregistrer «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Your changes are still in the planner and will be saved again with your next change.</source>
         <translation>Vos modifications restent dans le planificateur et seront enregistrées à votre prochaine modification.</translation>
     </message>
     <message>
-        <source>Duetide on "%1" took over this data store at %2, so this planner saves nothing more: it would overwrite that planner's work.</source>
-        <translation>Duetide sur « %1 » a repris ce dossier de données à %2 ; ce planificateur n'enregistre donc plus rien, pour ne pas écraser son travail.</translation>
+        <source>Duetide on &quot;%1&quot; took over this data store at %2, so this planner saves nothing more: it would overwrite that planner&apos;s work.</source>
+        <translation>Duetide sur «&#xa0;%1&#xa0;» a repris ce dossier de données à %2 ; ce planificateur n&apos;enregistre donc plus rien, pour ne pas écraser son travail.</translation>
     </message>
     <message>
         <source>Quit now?</source>
-        <translation>Quitter maintenant ?</translation>
+        <translation>Quitter maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>another program is saving in the data store</source>
         <translation>un autre programme enregistre dans le dossier de données</translation>
     </message>
     <message>
-        <source>Another program changed "%1" while Duetide had it open. Duetide has kept its changes and yours: please check them.</source>
-        <translation>Un autre programme a modifié « %1 » pendant que Duetide l'avait ouvert. Duetide a gardé ses modifications et les vôtres : vérifiez-les.</translation>
+        <source>Another program changed &quot;%1&quot; while Duetide had it open. Duetide has kept its changes and yours: please check them.</source>
+        <translation>Un autre programme a modifié «&#xa0;%1&#xa0;» pendant que Duetide l&apos;avait ouvert. Duetide a gardé ses modifications et les vôtres&#xa0;: vérifiez-les.</translation>
     </message>
     <message>
         <source>NilObjectException in LoadProjects</source>
@@ -258,7 +259,7 @@
     </message>
     <message>
         <source>it is not a file</source>
-        <translation>ce n'est pas un fichier</translation>
+        <translation>ce n&apos;est pas un fichier</translation>
     </message>
     <message>
         <source>it is larger than %1</source>
@@ -269,12 +270,12 @@
         <translation>il a pris fin avant la fin de la lecture</translation>
     </message>
     <message>
-        <source>Duetide did not save "%1": it could not be read (%2), and saving it now would lose what it holds.</source>
-        <translation>Duetide n'a pas enregistré « %1 » : il n'a pas pu être lu (%2), et l'enregistrer perdrait son contenu.</translation>
+        <source>Duetide did not save &quot;%1&quot;: it could not be read (%2), and saving it now would lose what it holds.</source>
+        <translation>Duetide n&apos;a pas enregistré «&#xa0;%1&#xa0;»&#xa0;: il n&apos;a pas pu être lu (%2), et l&apos;enregistrer perdrait son contenu.</translation>
     </message>
     <message>
         <source>it is in use and could not be taken</source>
-        <translation>il est utilisé et n'a pas pu être repris</translation>
+        <translation>il est utilisé et n&apos;a pas pu être repris</translation>
     </message>
     <message>
         <source>NilObjectException in LoadSubject</source>
@@ -286,11 +287,11 @@
     </message>
     <message>
         <source>Please choose a file name and location for the export file</source>
-        <translation>Choisissez le nom et l'emplacement du fichier d'export</translation>
+        <translation>Choisissez le nom et l&apos;emplacement du fichier d&apos;export</translation>
     </message>
     <message>
-        <source>Duetide could not write "%1": %2.</source>
-        <translation>Duetide n'a pas pu écrire « %1 » : %2.</translation>
+        <source>Duetide could not write &quot;%1&quot;: %2.</source>
+        <translation>Duetide n&apos;a pas pu écrire «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Import Subject</source>
@@ -301,12 +302,12 @@
         <translation>Ouvrez le fichier à importer.</translation>
     </message>
     <message>
-        <source>Duetide could not open "%1": %2.</source>
-        <translation>Duetide n'a pas pu ouvrir « %1 » : %2.</translation>
+        <source>Duetide could not open &quot;%1&quot;: %2.</source>
+        <translation>Duetide n&apos;a pas pu ouvrir «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
         <source>This file is not a Duetide subject transfer file.</source>
-        <translation>Ce fichier n'est pas un fichier de transfert de matière Duetide.</translation>
+        <translation>Ce fichier n&apos;est pas un fichier de transfert de matière Duetide.</translation>
     </message>
     <message>
         <source>Line %1 cannot be read.</source>
@@ -334,11 +335,11 @@
     </message>
     <message>
         <source>Weighting: %1</source>
-        <translation>Poids : %1</translation>
+        <translation>Poids&#xa0;: %1</translation>
     </message>
     <message>
         <source>Class: %1</source>
-        <translation>Classe : %1</translation>
+        <translation>Classe&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 is due tomorrow</source>
@@ -349,12 +350,12 @@
         <translation>%1 est à rendre dans une semaine</translation>
     </message>
     <message>
-        <source>there is no subject "%1"</source>
-        <translation>il n'y a pas de matière « %1 »</translation>
+        <source>there is no subject &quot;%1&quot;</source>
+        <translation>il n&apos;y a pas de matière «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <source>could not write "%1": %2</source>
-        <translation>impossible d'écrire « %1 » : %2</translation>
+        <source>could not write &quot;%1&quot;: %2</source>
+        <translation>impossible d&apos;écrire «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>Exported %1 projects to %2</source>
@@ -366,15 +367,15 @@
     </message>
     <message>
         <source>With --export-ics: only the projects of this subject.</source>
-        <translation>Avec --export-ics : seulement les projets de cette matière.</translation>
+        <translation>Avec --export-ics&#xa0;: seulement les projets de cette matière.</translation>
     </message>
     <message>
         <source>With --export-ics: as tasks (to-dos), not events.</source>
-        <translation>Avec --export-ics : en tâches, pas en événements.</translation>
+        <translation>Avec --export-ics&#xa0;: en tâches, pas en événements.</translation>
     </message>
     <message>
         <source>--subject and --tasks go with --export-ics.</source>
-        <translation>--subject et --tasks s'utilisent avec --export-ics.</translation>
+        <translation>--subject et --tasks s&apos;utilisent avec --export-ics.</translation>
     </message>
 </context>
 <context>
@@ -480,7 +481,7 @@
     <name>ProjPropF</name>
     <message>
         <source>Not a date: type it like %1 or %2</source>
-        <translation>Pas une date : par ex. %1 ou %2</translation>
+        <translation>Pas une date&#xa0;: par ex. %1 ou %2</translation>
     </message>
     <message>
         <source>Project</source>
@@ -492,51 +493,31 @@
     </message>
     <message>
         <source>Too long to edit here: shown shortened, kept as they are</source>
-        <translation>Trop long : montré en partie, gardé tel quel</translation>
+        <translation>Trop long&#xa0;: montré en partie, gardé tel quel</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation>Nom :</translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <source>Subject:</source>
-        <translation>Matière :</translation>
+        <translation>Matière&#xa0;:</translation>
     </message>
     <message>
         <source>Due Date:</source>
-        <translation>Date :</translation>
+        <translation>Date&#xa0;:</translation>
     </message>
     <message>
         <source>Weighting:</source>
-        <translation>Poids :</translation>
+        <translation>Poids&#xa0;:</translation>
     </message>
     <message>
         <source>Class:</source>
-        <translation>Classe :</translation>
+        <translation>Classe&#xa0;:</translation>
     </message>
     <message>
         <source>Notes:</source>
-        <translation>Notes :</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>Normal</translation>
-    </message>
-    <message>
-        <source>Important</source>
-        <translation>Important</translation>
-    </message>
-    <message>
-        <source>Urgent</source>
-        <translation>Urgent</translation>
-    </message>
-    <message>
-        <source>Complete</source>
-        <translation>Terminé</translation>
-    </message>
-    <message>
-        <source>Delivered</source>
-        <translation>Rendu</translation>
+        <translation>Notes&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -544,26 +525,6 @@
     <message>
         <source>Project</source>
         <translation>Projet</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>Normal</translation>
-    </message>
-    <message>
-        <source>Important</source>
-        <translation>Important</translation>
-    </message>
-    <message>
-        <source>Urgent</source>
-        <translation>Urgent</translation>
-    </message>
-    <message>
-        <source>Complete</source>
-        <translation>Terminé</translation>
-    </message>
-    <message>
-        <source>Delivered</source>
-        <translation>Rendu</translation>
     </message>
     <message>
         <source>Due %1</source>
@@ -641,11 +602,11 @@
     </message>
     <message>
         <source>Subject Name:</source>
-        <translation>Nom :</translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <source>Colour:</source>
-        <translation>Couleur :</translation>
+        <translation>Couleur&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -683,7 +644,7 @@
     </message>
     <message>
         <source>Please select the subject that you wish to export.</source>
-        <translation>Quelle matière voulez-vous exporter ?</translation>
+        <translation>Quelle matière voulez-vous exporter&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -694,7 +655,7 @@
     </message>
     <message>
         <source>it is not a folder</source>
-        <translation>ce n'est pas un dossier</translation>
+        <translation>ce n&apos;est pas un dossier</translation>
     </message>
 </context>
 </TS>

@@ -54,16 +54,6 @@ icaltimetype DateOf(qint32 dayNumber, int daysLater = 0)
     return time;
 }
 
-QString ClassName(qint16 classV)
-{
-    static const char* const names[] = {QT_TRANSLATE_NOOP("MainM", "Normal"),
-                                        QT_TRANSLATE_NOOP("MainM", "Important"),
-                                        QT_TRANSLATE_NOOP("MainM", "Urgent"),
-                                        QT_TRANSLATE_NOOP("MainM", "Complete"),
-                                        QT_TRANSLATE_NOOP("MainM", "Delivered")};
-    return classV >= 0 && classV <= ClassDelivered ? tr(names[classV]) : QString();
-}
-
 QString Description(const ProjectDef& project)
 {
     QStringList lines;

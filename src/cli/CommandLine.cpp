@@ -46,14 +46,21 @@ void AnswerWithoutWindows()
     });
 }
 
-int ListProjects(bool asJson)
+// The store the planner would use, its tables loaded, for reading only;
+// false (the reason printed) when it cannot be found or read.
+bool OpenStoreToRead()
 {
     AnswerWithoutWindows();
     if (!LocateDataStore()) {
         Print(stderr, QStringLiteral("duetide: %1\n").arg(tr("no data store was found")));
-        return 1;
+        return false;
     }
-    if (!LoadSubjects() || !LoadProjects())
+    return LoadSubjects() && LoadProjects();
+}
+
+int ListProjects(bool asJson)
+{
+    if (!OpenStoreToRead())
         return 1;
     LoadSettings();
     SortList();
@@ -64,12 +71,7 @@ int ListProjects(bool asJson)
 
 int ExportIcs(const QString& file, const QString& subject, bool tasks)
 {
-    AnswerWithoutWindows();
-    if (!LocateDataStore()) {
-        Print(stderr, QStringLiteral("duetide: %1\n").arg(tr("no data store was found")));
-        return 1;
-    }
-    if (!LoadSubjects() || !LoadProjects())
+    if (!OpenStoreToRead())
         return 1;
     if (!subject.isEmpty() && FindSubject(subject)->SName.compare(subject, Qt::CaseInsensitive) != 0) {
         Print(stderr, QStringLiteral("duetide: %1\n").arg(tr("there is no subject \"%1\"").arg(subject)));

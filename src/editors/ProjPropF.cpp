@@ -5,6 +5,7 @@
 #include "list/DisplayList.h"
 #include "model/DayNumbers.h"
 #include "model/Tables.h"
+#include "model/Wording.h"
 #include "platform/Clock.h"
 #include "store/Fields.h"
 #include "store/ProjectsFile.h"
@@ -116,9 +117,8 @@ bool ProjPropF::Display()
     SubjectCmb->setCurrentIndex(selected);
     if (selected < 0)
         SubjectCmb->setEditText(QString());
-    for (const char* name : {QT_TR_NOOP("Normal"), QT_TR_NOOP("Important"), QT_TR_NOOP("Urgent"),
-                             QT_TR_NOOP("Complete"), QT_TR_NOOP("Delivered")})
-        ClassCmb->addItem(tr(name));
+    for (qint16 classV = ClassNormal; classV <= ClassDelivered; ++classV)
+        ClassCmb->addItem(MainM::ClassName(classV));
     // A class from a damaged file selects no row; Done then keeps it.
     ClassCmb->setCurrentIndex(ClassV >= 0 && ClassV < ClassCmb->count() ? ClassV : -1);
     Updating = false;

@@ -102,18 +102,12 @@ void ProjectF::SetClass(qint16 classV, bool overdue)
 
 QString ProjectF::ToolTipFor(const ProjectDef& project)
 {
-    static const char* const classes[] = {QT_TR_NOOP("Normal"), QT_TR_NOOP("Important"),
-                                          QT_TR_NOOP("Urgent"), QT_TR_NOOP("Complete"),
-                                          QT_TR_NOOP("Delivered")};
-    const QString className = project.ClassV >= 0 && project.ClassV <= ClassDelivered
-                                  ? tr(classes[project.ClassV])
-                                  : QString();
     const QString weighting = MainM::ResolveWeighting(project.Weighting);
     QStringList lines{project.PName, project.Subject,
                       tr("Due %1").arg(MainM::CDate(project.DueDate))};
     if (!weighting.trimmed().isEmpty())
         lines << tr("Weighting %1").arg(weighting);
-    lines << className;
+    lines << MainM::ClassName(project.ClassV);
     const QStringList notes = MainM::ExpandStr(project.Description).split(u'\n');
     for (const QString& line : notes.mid(0, 3)) {
         if (!line.trimmed().isEmpty())

@@ -43,4 +43,16 @@ QString ResolveWeighting(qint32 weighting)
     return QStringLiteral("?");
 }
 
+QString ClassName(qint16 classV)
+{
+    static const char* const names[] = {QT_TRANSLATE_NOOP("MainM", "Normal"),
+                                        QT_TRANSLATE_NOOP("MainM", "Important"),
+                                        QT_TRANSLATE_NOOP("MainM", "Urgent"),
+                                        QT_TRANSLATE_NOOP("MainM", "Complete"),
+                                        QT_TRANSLATE_NOOP("MainM", "Delivered")};
+    return classV >= 0 && classV <= ClassDelivered
+               ? QCoreApplication::translate("MainM", names[classV])
+               : QString();
+}
+
 } // namespace MainM
