@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CalendarExport.h"
 
+#include "CalendarFields.h"
+
 #include "model/DayNumbers.h"
 #include "model/StoredText.h"
 #include "model/Tables.h"
-#include "model/Wording.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -54,17 +55,11 @@ icaltimetype DateOf(qint32 dayNumber, int daysLater = 0)
     return time;
 }
 
-QString Description(const ProjectDef& project)
+void AddX(icalcomponent* component, const char* name, const QString& value)
 {
-    QStringList lines;
-    const QString notes = ExpandStr(project.Description);
-    if (!notes.isEmpty())
-        lines << notes << QString();
-    const QString weighting = ResolveWeighting(project.Weighting).trimmed();
-    if (!weighting.isEmpty())
-        lines << tr("Weighting: %1").arg(weighting);
-    lines << tr("Class: %1").arg(ClassName(project.ClassV));
-    return lines.join(u'\n');
+    icalproperty* property = icalproperty_new_x(Utf8(value).constData());
+    icalproperty_set_x_name(property, name);
+    Add(component, property);
 }
 
 void AddReminder(icalcomponent* item, int daysBefore, const QString& text)
@@ -86,7 +81,10 @@ icalcomponent* ItemOf(const ProjectDef& project, const CalendarExport& options)
                   time_t(options.stamp.toSecsSinceEpoch()), 0, icaltimezone_get_utc_timezone())));
     Add(item, icalproperty_new_summary(Utf8(ExpandStr(project.PName)).constData()));
     Add(item, icalproperty_new_categories(Utf8(project.Subject).constData()));
-    Add(item, icalproperty_new_description(Utf8(Description(project)).constData()));
+    Add(item, icalproperty_new_description(Utf8(WriteDescription(project)).constData()));
+    AddX(item, WeightingProperty, QString::number(project.Weighting));
+    AddX(item, ClassProperty, QString::number(project.ClassV));
+    AddX(item, SubjectProperty, project.Subject);
     Add(item, icalproperty_new_color(
                   Utf8(NearestCssColour(FindSubject(project.Subject)->Colour->getColor()))
                       .constData()));
@@ -145,9 +143,7 @@ QByteArray ExportCalendar(const std::vector<std::shared_ptr<ProjectDef>>& projec
     Add(calendar.get(), icalproperty_new_prodid("-//Duetide//Duetide " DUETIDE_VERSION "//EN"));
     Add(calendar.get(), icalproperty_new_version("2.0"));
     Add(calendar.get(), icalproperty_new_method(ICAL_METHOD_PUBLISH));
-    icalproperty* name = icalproperty_new_x(Utf8(options.calendarName).constData());
-    icalproperty_set_x_name(name, "X-WR-CALNAME");
-    Add(calendar.get(), name);
+    AddX(calendar.get(), "X-WR-CALNAME", options.calendarName);
     for (const auto& project : projects) {
         if (project->ClassV == ClassDelivered || FindSubject(project->Subject)->Invisible)
             continue;

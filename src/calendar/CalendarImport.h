@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArray>
+#include <QColor>
+#include <QDate>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+// Reading an iCalendar (RFC 5545) calendar, a school's or the planner's own,
+// into dated items the planner can hold as projects. Pure conversion: bytes
+// in, items out; the input is untrusted and checked before libical sees it.
+namespace MainM {
+
+// Far beyond a school year of deadlines; anything larger is refused unread.
+constexpr qint64 MaxCalendarSize = 8 * 1024 * 1024;
+constexpr int MaxCalendarComponents = 20000;
+
+struct CalendarItem
+{
+    QString uid;
+    QString recurrenceId; // set for one changed occurrence of a repeating item
+    QString name;         // as shown, with real line breaks and quotes
+    QDate due;            // in the user's time zone
+    QString notes;        // as shown
+    QString category;     // the first CATEGORIES value: a course, a subject
+    QColor colour;        // the item's COLOR, invalid when none
+    // What the planner's own export carries besides the shown fields.
+    std::optional<qint32> weighting;
+    std::optional<qint16> classV;
+    bool cancelled = false;
+    friend bool operator==(const CalendarItem&, const CalendarItem&) = default;
+};
+
+struct CalendarReading
+{
+    std::vector<CalendarItem> items; // in the calendar's order
+    QString error;                   // why nothing was read; empty when read
+};
+
+// Every to-do with a due date and every event with a start. A repeating
+// item gives its next occurrence on or after `today` (its last one when all
+// are past). Times in UTC or a named zone are taken on the user's local
+// date; floating times and dates are taken as they stand.
+CalendarReading ReadCalendar(const QByteArray& bytes, const QDate& today);
+
+} // namespace MainM

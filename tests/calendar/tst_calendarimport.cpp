@@ -1,0 +1,217 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "calendar/CalendarExport.h"
+#include "calendar/CalendarImport.h"
+#include "model/DayNumbers.h"
+#include "model/StoredText.h"
+#include "model/Tables.h"
+#include "support/TestSupport.h"
+
+#include <QFile>
+#include <QTest>
+#include <QTimeZone>
+
+#include <ctime>
+
+using namespace MainM;
+
+namespace {
+
+const QDate Today(2026, 12, 12);
+
+QByteArray Fixture(const QString& name)
+{
+    QFile file(QStringLiteral(DUETIDE_TESTS_DIR "/data/calendars/") + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Local dates depend on the zone the user lives in.
+void LiveIn(const QByteArray& zone)
+{
+    qputenv("TZ", zone);
+    tzset();
+}
+
+} // namespace
+
+class TestCalendarImport : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { ResetPlanner(); }
+    void cleanup() { LiveIn("UTC"); }
+
+    // Every field the planner keeps comes back from its own export, however
+    // awkward the text.
+    void ownExportReadsBackWhole()
+    {
+        AddSubjectEntry(MakeSubject(QStringLiteral("History, Modern"), QColor(0, 128, 128)));
+        AddSubjectEntry(MakeSubject(QStringLiteral("Physics")));
+        std::vector<std::shared_ptr<ProjectDef>> projects;
+        const struct
+        {
+            const char* name;
+            const char* subject;
+            qint16 classV;
+            qint32 weighting;
+            const char* notes;
+        } rows[] = {
+            {"Essay, part 1", "History, Modern", ClassNormal, 25, "First line|second line"},
+            {"The ''Big'' report", "Physics", ClassImportant, 0, "A ''quote'', a comma; a semicolon"},
+            {"Lab", "Physics", ClassUrgent, WeightingUnknown, ""},
+            {"Poster", "Physics", ClassComplete, WeightingNone, "ends with a break|"},
+            {"Trailing blank", "Physics", ClassNormal, 10, "||"},
+        };
+        qint16 id = 1;
+        for (const auto& row : rows) {
+            auto project = MakeProject(QString::fromUtf8(row.name), QString::fromUtf8(row.subject),
+                                       DayNumberOf(QDate(2027, 3, id)), row.classV);
+            project->ID = id++;
+            project->Weighting = row.weighting;
+            project->Description = QString::fromUtf8(row.notes);
+            projects.push_back(project);
+        }
+        for (const CalendarForm form : {CalendarForm::Events, CalendarForm::Tasks}) {
+            const QByteArray calendar = ExportCalendar(
+                projects, {form, QStringLiteral("store"), QStringLiteral("Duetide"),
+                           QDateTime(Today, QTime(9, 0), QTimeZone::utc())});
+            const CalendarReading reading = ReadCalendar(calendar, Today);
+            QVERIFY2(reading.error.isEmpty(), qPrintable(reading.error));
+            QCOMPARE(reading.items.size(), projects.size());
+            for (size_t i = 0; i < projects.size(); ++i) {
+                const CalendarItem& item = reading.items[i];
+                const ProjectDef& project = *projects[i];
+                QCOMPARE(CompStr(item.name), project.PName);
+                QCOMPARE(item.category, project.Subject);
+                QCOMPARE(DayNumberOf(item.due), project.DueDate);
+                QCOMPARE(CompStr(item.notes), project.Description);
+                QCOMPARE(item.weighting, std::optional<qint32>(project.Weighting));
+                QCOMPARE(item.classV, std::optional<qint16>(project.ClassV));
+                QCOMPARE(item.uid, ProjectUid(project, QStringLiteral("store")));
+            }
+            QCOMPARE(reading.items[0].colour, QColor(QStringLiteral("teal")));
+        }
+    }
+
+    void calendarsOfOtherPrograms_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QDate>("due");
+        QTest::addColumn<QString>("category");
+        QTest::addColumn<bool>("cancelled");
+
+        const QString platform = QStringLiteral("learning_platform.ics");
+        // A deadline at 23:00 UTC is the next day east of Greenwich.
+        QTest::newRow("UTC time, in London") << platform << QByteArray("Europe/London") << 3 << 0
+                                             << "Essay on the causes of the First World War is due"
+                                             << QDate(2027, 3, 7) << "HIST101" << false;
+        QTest::newRow("UTC time, in Sydney") << platform << QByteArray("Australia/Sydney") << 3 << 0
+                                             << "Essay on the causes of the First World War is due"
+                                             << QDate(2027, 3, 8) << "HIST101" << false;
+        QTest::newRow("first of several categories")
+            << platform << QByteArray("UTC") << 3 << 1 << "Lab report 3 is due"
+            << QDate(2027, 1, 15) << "CHEM200" << false;
+        QTest::newRow("cancelled") << platform << QByteArray("UTC") << 3 << 2 << "Quiz withdrawn"
+                                   << QDate(2027, 1, 20) << "" << true;
+        // 00:30 in Berlin is still the evening before in New York.
+        const QString zoned = QStringLiteral("zoned_bom_lf.ics");
+        QTest::newRow("named zone, mark, bare line ends")
+            << zoned << QByteArray("America/New_York") << 2 << 0 << "Hand in the portfolio"
+            << QDate(2027, 2, 9) << "" << false;
+        QTest::newRow("named zone, same zone") << zoned << QByteArray("Europe/Berlin") << 2 << 0
+                                               << "Hand in the portfolio" << QDate(2027, 2, 10) << ""
+                                               << false;
+        QTest::newRow("floating time stays on its date")
+            << zoned << QByteArray("Australia/Sydney") << 2 << 1 << "Floating deadline"
+            << QDate(2027, 3, 1) << "" << false;
+        // Mondays from September; the quiz of 14 December moved to the 15th.
+        const QString recurring = QStringLiteral("recurring.ics");
+        QTest::newRow("changed occurrence stands in for the next")
+            << recurring << QByteArray("UTC") << 3 << 1 << "Weekly quiz (moved)"
+            << QDate(2026, 12, 15) << "" << false;
+        QTest::newRow("the series goes on after it")
+            << recurring << QByteArray("UTC") << 3 << 0 << "Weekly quiz" << QDate(2026, 12, 21) << ""
+            << false;
+        QTest::newRow("finished series gives its last")
+            << recurring << QByteArray("UTC") << 3 << 2 << "Old series" << QDate(2025, 1, 3) << ""
+            << false;
+    }
+    void calendarsOfOtherPrograms()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, zone);
+        QFETCH(int, index);
+        LiveIn(zone);
+        const CalendarReading reading = ReadCalendar(Fixture(file), Today);
+        QVERIFY2(reading.error.isEmpty(), qPrintable(reading.error));
+        QTEST(int(reading.items.size()), "count");
+        const CalendarItem& item = reading.items.at(size_t(index));
+        QTEST(item.name, "name");
+        QTEST(item.due, "due");
+        QTEST(item.category, "category");
+        QTEST(item.cancelled, "cancelled");
+        QVERIFY(!item.uid.isEmpty());
+    }
+
+    void theNextOccurrenceOfASeries()
+    {
+        const CalendarReading reading = ReadCalendar(Fixture(QStringLiteral("recurring.ics")),
+                                                     QDate(2026, 12, 16));
+        QCOMPARE(reading.items.at(0).name, QStringLiteral("Weekly quiz"));
+        QCOMPARE(reading.items.at(0).due, QDate(2026, 12, 21));
+        QCOMPARE(reading.items.at(1).name, QStringLiteral("Weekly quiz (moved)"));
+    }
+
+    void notesAndColoursOfOtherPrograms()
+    {
+        const CalendarReading platform =
+            ReadCalendar(Fixture(QStringLiteral("learning_platform.ics")), Today);
+        QCOMPARE(platform.items.at(0).notes,
+                 QStringLiteral("Submit through the course page.\nAt most 2,000 words."));
+        QCOMPARE(platform.items.at(0).weighting, std::nullopt);
+        const CalendarReading zoned = ReadCalendar(Fixture(QStringLiteral("zoned_bom_lf.ics")), Today);
+        QCOMPARE(zoned.items.at(0).colour, QColor(QStringLiteral("teal")));
+        QCOMPARE(zoned.items.at(0).classV, std::optional<qint16>(ClassComplete));
+    }
+
+    void refusals_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("empty") << QByteArray() << "it is not a calendar";
+        QTest::newRow("text") << QByteArray("Dear students,\nthe essay is due on Monday.\n")
+                              << "it is not a calendar";
+        QTest::newRow("transfer file") << QByteArray("\"History\",255\r\n") << "it is not a calendar";
+        QTest::newRow("nul bytes") << QByteArray("BEGIN:VCALENDAR\r\n\0\0\0", 20)
+                                   << "it is not a calendar";
+        QTest::newRow("too large") << QByteArray("BEGIN:VCALENDAR\r\n")
+                                          + QByteArray(MaxCalendarSize, 'x')
+                                   << "it is too large to be a calendar";
+        QTest::newRow("too many items")
+            << QByteArray("BEGIN:VCALENDAR\r\n")
+                   + QByteArray("BEGIN:VEVENT\r\nEND:VEVENT\r\n").repeated(MaxCalendarComponents)
+            << "it holds too many items";
+        QTest::newRow("no dated items") << Fixture(QStringLiteral("no_dated_items.ics"))
+                                        << "it holds no dated items";
+        QTest::newRow("cut short") << QByteArray("BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nSUMMARY:x")
+                                   << "it cannot be read as a calendar";
+        QTest::newRow("date out of range")
+            << QByteArray("BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:a\r\nDTSTART:99991301T250000Z\r\n"
+                          "END:VEVENT\r\nEND:VCALENDAR\r\n")
+            << "it holds no dated items";
+    }
+    void refusals()
+    {
+        QFETCH(QByteArray, bytes);
+        const CalendarReading reading = ReadCalendar(bytes, Today);
+        QTEST(reading.error, "error");
+        QVERIFY(reading.items.empty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCalendarImport)
+#include "tst_calendarimport.moc"
