@@ -6,6 +6,7 @@
 #include "model/Tables.h"
 #include "platform/Dialogs.h"
 #include "platform/Host.h"
+#include "store/CalendarFiles.h"
 #include "store/DataFile.h"
 #include "store/ProjectsFile.h"
 #include "store/SettingsFile.h"
@@ -231,6 +232,7 @@ bool Main()
         return false;
     LoadSettings();
     LoadViewFile();
+    LoadCalendarFiles();
     DisplayList();
     if (StartRequest().command != RaiseCommand) // once the event loop runs
         QTimer::singleShot(0, MenuButF::Get(), [] { Carry(StartRequest()); });

@@ -80,11 +80,11 @@ icalcomponent* ItemOf(const ProjectDef& project, const CalendarExport& options)
     Add(item, icalproperty_new_dtstamp(icaltime_from_timet_with_zone(
                   time_t(options.stamp.toSecsSinceEpoch()), 0, icaltimezone_get_utc_timezone())));
     Add(item, icalproperty_new_summary(Utf8(ExpandStr(project.PName)).constData()));
-    Add(item, icalproperty_new_categories(Utf8(project.Subject).constData()));
+    Add(item, icalproperty_new_categories(Utf8(ExpandStr(project.Subject)).constData()));
     Add(item, icalproperty_new_description(Utf8(WriteDescription(project)).constData()));
     AddX(item, WeightingProperty, QString::number(project.Weighting));
     AddX(item, ClassProperty, QString::number(project.ClassV));
-    AddX(item, SubjectProperty, project.Subject);
+    AddX(item, SubjectProperty, ExpandStr(project.Subject));
     Add(item, icalproperty_new_color(
                   Utf8(NearestCssColour(FindSubject(project.Subject)->Colour->getColor()))
                       .constData()));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Unsaved.h"
 
+#include "CalendarFiles.h"
 #include "ProjectsFile.h"
 #include "SettingsFile.h"
 #include "SubjectsFile.h"
@@ -13,7 +14,8 @@ namespace MainM {
 namespace {
 
 constexpr StoreFile AllFiles[] = {StoreFile::Subjects, StoreFile::Projects, StoreFile::Settings,
-                                  StoreFile::View};
+                                  StoreFile::View, StoreFile::CalendarItems,
+                                  StoreFile::Calendars};
 
 QSet<StoreFile>& Marked()
 {
@@ -31,9 +33,13 @@ QString NameOf(StoreFile file)
     case StoreFile::Settings:
         return QStringLiteral("Portable Settings");
     case StoreFile::View:
+        return QStringLiteral("View.txt");
+    case StoreFile::CalendarItems:
+        return QStringLiteral("Calendar Items.txt");
+    case StoreFile::Calendars:
         break;
     }
-    return QStringLiteral("View.txt");
+    return QStringLiteral("Calendars.txt");
 }
 
 bool Write(StoreFile file)
@@ -46,9 +52,13 @@ bool Write(StoreFile file)
     case StoreFile::Settings:
         return WriteSettingsFile();
     case StoreFile::View:
+        return WriteViewFile();
+    case StoreFile::CalendarItems:
+        return WriteCalendarOriginsFile();
+    case StoreFile::Calendars:
         break;
     }
-    return WriteViewFile();
+    return WriteCalendarLinksFile();
 }
 
 } // namespace

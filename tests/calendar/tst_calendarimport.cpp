@@ -82,7 +82,7 @@ private Q_SLOTS:
                 const CalendarItem& item = reading.items[i];
                 const ProjectDef& project = *projects[i];
                 QCOMPARE(CompStr(item.name), project.PName);
-                QCOMPARE(item.category, project.Subject);
+                QCOMPARE(CompStr(item.category), project.Subject);
                 QCOMPARE(DayNumberOf(item.due), project.DueDate);
                 QCOMPARE(CompStr(item.notes), project.Description);
                 QCOMPARE(item.weighting, std::optional<qint32>(project.Weighting));

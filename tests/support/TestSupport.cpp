@@ -3,6 +3,7 @@
 
 #include "list/ProjectF.h"
 #include "app/InstanceChannel.h"
+#include "model/CalendarRecords.h"
 #include "model/Tables.h"
 #include "platform/Clock.h"
 #include "platform/Host.h"
@@ -128,6 +129,8 @@ void ClearTables()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     MainM::ClearProjects();
     MainM::ClearSubjects();
+    MainM::CalendarOrigins.clear();
+    MainM::CalendarLinks.clear();
 }
 
 void ResetPlanner()

@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+#include <vector>
+
+// What the planner remembers of the calendars it reads and writes.
+namespace MainM {
+
+// Where an imported project came from, and its fields as last imported, so
+// that a later import updates what the calendar changed and keeps what the
+// user changed. Texts in stored form.
+struct CalendarOrigin
+{
+    qint16 projectId = 0;
+    QString uid;
+    QString recurrenceId;
+    QString source; // the file or web address it was read from
+    QString name;
+    qint32 dueDate = 0;
+    QString subject;
+    QString notes;
+    friend bool operator==(const CalendarOrigin&, const CalendarOrigin&) = default;
+};
+
+// A calendar the planner keeps in step: a web address it reads again each
+// day, or a file it writes again whenever a project changes.
+struct CalendarLink
+{
+    enum class Kind { Subscription, KeptExport };
+    Kind kind = Kind::Subscription;
+    QString address; // web address or file path
+    QString subject; // subscription: for items naming none; export: the one
+                     // subject written, empty for all
+    bool tasks = false;    // export: to-dos instead of events
+    QString lastProblem;   // subscription: what went wrong last, shown once
+    friend bool operator==(const CalendarLink&, const CalendarLink&) = default;
+};
+
+extern std::vector<CalendarOrigin> CalendarOrigins;
+extern std::vector<CalendarLink> CalendarLinks;
+
+} // namespace MainM

@@ -1,0 +1,184 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "CalendarFiles.h"
+
+#include "DataFile.h"
+#include "Lines.h"
+#include "Merge.h"
+#include "Unsaved.h"
+#include "model/CalendarRecords.h"
+
+#include <QUrl>
+
+#include <optional>
+
+namespace MainM {
+
+std::vector<CalendarOrigin> CalendarOrigins;
+std::vector<CalendarLink> CalendarLinks;
+
+namespace {
+
+const QString OriginsFile = QStringLiteral("Calendar Items.txt");
+const QString LinksFile = QStringLiteral("Calendars.txt");
+const QString SubscriptionWord = QStringLiteral("subscription");
+const QString ExportWord = QStringLiteral("export");
+const QString TasksWord = QStringLiteral("tasks");
+const QString EventsWord = QStringLiteral("events");
+
+QString Line(const QStringList& fields)
+{
+    QStringList encoded;
+    for (const QString& field : fields)
+        encoded << QString::fromLatin1(QUrl::toPercentEncoding(field));
+    return encoded.join(u'\t') + QStringLiteral("\r\n");
+}
+
+QStringList Fields(QStringView line)
+{
+    QStringList fields;
+    for (const QStringView field : line.split(u'\t'))
+        fields << QUrl::fromPercentEncoding(field.toLatin1());
+    return fields;
+}
+
+QString OriginLine(const CalendarOrigin& origin)
+{
+    return Line({QString::number(origin.projectId), origin.uid, origin.recurrenceId,
+                 origin.source, origin.name, QString::number(origin.dueDate), origin.subject,
+                 origin.notes});
+}
+
+std::optional<CalendarOrigin> ParseOrigin(QStringView line)
+{
+    const QStringList fields = Fields(line);
+    if (fields.size() < 8)
+        return std::nullopt;
+    bool idRead = false;
+    bool dateRead = false;
+    CalendarOrigin origin;
+    const int id = fields[0].toInt(&idRead);
+    origin.dueDate = fields[5].toInt(&dateRead);
+    if (!idRead || !dateRead || id < 0 || id > 32767 || fields[1].isEmpty())
+        return std::nullopt;
+    origin.projectId = qint16(id);
+    origin.uid = fields[1];
+    origin.recurrenceId = fields[2];
+    origin.source = fields[3];
+    origin.name = fields[4];
+    origin.subject = fields[6];
+    origin.notes = fields[7];
+    return origin;
+}
+
+QString LinkLine(const CalendarLink& link)
+{
+    if (link.kind == CalendarLink::Kind::KeptExport)
+        return Line({ExportWord, link.address, link.subject, link.tasks ? TasksWord : EventsWord});
+    return Line({SubscriptionWord, link.address, link.subject, link.lastProblem});
+}
+
+std::optional<CalendarLink> ParseLink(QStringView line)
+{
+    const QStringList fields = Fields(line);
+    if (fields.size() < 4 || fields[1].isEmpty())
+        return std::nullopt;
+    CalendarLink link;
+    link.address = fields[1];
+    link.subject = fields[2];
+    if (fields[0] == ExportWord) {
+        link.kind = CalendarLink::Kind::KeptExport;
+        link.tasks = fields[3] == TasksWord;
+    } else if (fields[0] == SubscriptionWord) {
+        link.lastProblem = fields[3];
+    } else {
+        return std::nullopt;
+    }
+    return link;
+}
+
+// A table and its file: what it reads, how it writes a record.
+template <typename Record>
+struct TableFile
+{
+    const QString& name;
+    std::vector<Record>& table;
+    QString (*lineOf)(const Record&);
+    std::optional<Record> (*parse)(QStringView);
+
+    void Fill(const QByteArray& bytes) const
+    {
+        table.clear();
+        const QString text = DecodeText(bytes);
+        for (const QStringView line : SplitLines(text)) {
+            if (std::optional<Record> record = parse(line))
+                table.push_back(std::move(*record));
+        }
+    }
+    QStringList Records(const QByteArray& bytes) const
+    {
+        std::vector<Record> saved;
+        std::swap(saved, table);
+        Fill(bytes);
+        QStringList records;
+        for (const Record& record : table)
+            records << lineOf(record);
+        std::swap(saved, table);
+        return records;
+    }
+    QByteArray Content() const
+    {
+        QString content;
+        for (const Record& record : table)
+            content += lineOf(record);
+        return content.toUtf8();
+    }
+    void Load() const
+    {
+        table.clear();
+        if (const FileReading reading = ReadDataFile(name); reading.bytes)
+            Fill(*reading.bytes);
+    }
+    bool Write() const
+    {
+        return SaveMerging(name, [this] { return Content(); },
+                           [this](const QByteArray& lastKnown, const QByteArray& mine,
+                                  const QByteArray& onDisk) {
+                               const QStringList merged = MergeRecords(
+                                   Records(lastKnown), Records(mine), Records(onDisk));
+                               Fill(merged.join(QString()).toUtf8());
+                           });
+    }
+};
+
+const TableFile<CalendarOrigin> Origins{OriginsFile, CalendarOrigins, OriginLine, ParseOrigin};
+const TableFile<CalendarLink> Links{LinksFile, CalendarLinks, LinkLine, ParseLink};
+
+} // namespace
+
+void LoadCalendarFiles()
+{
+    Origins.Load();
+    Links.Load();
+}
+
+bool WriteCalendarOriginsFile()
+{
+    return Origins.Write();
+}
+
+bool WriteCalendarLinksFile()
+{
+    return Links.Write();
+}
+
+bool SaveCalendarOrigins()
+{
+    return SaveStoreFile(StoreFile::CalendarItems);
+}
+
+bool SaveCalendarLinks()
+{
+    return SaveStoreFile(StoreFile::Calendars);
+}
+
+} // namespace MainM
