@@ -366,16 +366,156 @@
         <translation>Die offenen Projekte in eine iCalendar-Datei schreiben und enden.</translation>
     </message>
     <message>
-        <source>With --export-ics: only the projects of this subject.</source>
-        <translation>Mit --export-ics: nur die Projekte dieses Fachs.</translation>
-    </message>
-    <message>
         <source>With --export-ics: as tasks (to-dos), not events.</source>
         <translation>Mit --export-ics: als Aufgaben, nicht als Termine.</translation>
     </message>
     <message>
-        <source>--subject and --tasks go with --export-ics.</source>
-        <translation>--subject und --tasks gehören zu --export-ics.</translation>
+        <source>error: %1</source>
+        <translation>error: %1</translation>
+    </message>
+    <message>
+        <source>it is too large to be a calendar</source>
+        <translation>sie ist zu groß für einen Kalender</translation>
+    </message>
+    <message>
+        <source>the server answered %1 %2</source>
+        <translation>der Server antwortete %1 %2</translation>
+    </message>
+    <message>
+        <source>the server did not answer in time</source>
+        <translation>der Server antwortete nicht rechtzeitig</translation>
+    </message>
+    <message>
+        <source>the server sent it elsewhere too often or unsafely</source>
+        <translation>der Server leitete zu oft oder unsicher weiter</translation>
+    </message>
+    <message>
+        <source>the server could not be found</source>
+        <translation>der Server wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate could not be trusted</source>
+        <translation>dem Zertifikat des Servers kann nicht vertraut werden</translation>
+    </message>
+    <message>
+        <source>the server could not be reached</source>
+        <translation>der Server ist nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>it is not a calendar</source>
+        <translation>sie ist kein Kalender</translation>
+    </message>
+    <message>
+        <source>it holds too many items</source>
+        <translation>sie enthält zu viele Einträge</translation>
+    </message>
+    <message>
+        <source>it cannot be read as a calendar</source>
+        <translation>sie ist als Kalender nicht lesbar</translation>
+    </message>
+    <message>
+        <source>it holds no dated items</source>
+        <translation>sie enthält keine Einträge mit Datum</translation>
+    </message>
+    <message>
+        <source>the data store has no identity</source>
+        <translation>der Datenspeicher hat keine Kennung</translation>
+    </message>
+    <message>
+        <source>Imported</source>
+        <translation>Importiert</translation>
+    </message>
+    <message>
+        <source>the data store could not be saved</source>
+        <translation>der Datenspeicher konnte nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Duetide could not keep the calendar &quot;%1&quot; up to date: %2.</source>
+        <translation>Duetide konnte den Kalender „%1“ nicht aktuell halten: %2.</translation>
+    </message>
+    <message>
+        <source>The calendar from %1 could not be read: %2.</source>
+        <translation>Der Kalender von %1 konnte nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>The calendar from %1: %2</source>
+        <translation>Der Kalender von %1: %2</translation>
+    </message>
+    <message>
+        <source>(no title)</source>
+        <translation>(ohne Titel)</translation>
+    </message>
+    <message>
+        <source>Added %1 projects, updated %2.</source>
+        <translation>%1 Projekte hinzugefügt, %2 aktualisiert.</translation>
+    </message>
+    <message>
+        <source>New subjects: %1.</source>
+        <translation>Neue Fächer: %1.</translation>
+    </message>
+    <message>
+        <source>Cancelled in the calendar: %1.</source>
+        <translation>Im Kalender abgesagt: %1.</translation>
+    </message>
+    <message>
+        <source>No longer in the calendar: %1.</source>
+        <translation>Nicht mehr im Kalender: %1.</translation>
+    </message>
+    <message>
+        <source>could not read the calendar from %1: %2</source>
+        <translation>der Kalender von %1 konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>could not read &quot;%1&quot;: %2</source>
+        <translation>„%1“ konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>could not hand the calendar to the running planner: %1</source>
+        <translation>der Kalender konnte dem laufenden Planer nicht übergeben werden: %1</translation>
+    </message>
+    <message>
+        <source>the running planner did not answer</source>
+        <translation>der laufende Planer antwortete nicht</translation>
+    </message>
+    <message>
+        <source>could not import %1: %2</source>
+        <translation>%1 konnte nicht importiert werden: %2</translation>
+    </message>
+    <message>
+        <source>the data store is in use by Duetide on the computer &quot;%1&quot;</source>
+        <translation>der Datenspeicher wird von Duetide auf dem Computer „%1“ benutzt</translation>
+    </message>
+    <message>
+        <source>the data store could not be used: %1</source>
+        <translation>der Datenspeicher ist nicht benutzbar: %1</translation>
+    </message>
+    <message>
+        <source>Import the dated items of an iCalendar file or web address as projects, and end.</source>
+        <translation>Die Einträge mit Datum einer iCalendar-Datei oder Webadresse als Projekte importieren und enden.</translation>
+    </message>
+    <message>
+        <source>With --export-ics: only the projects of this subject. With --import-ics: the subject for items that name none.</source>
+        <translation>Mit --export-ics: nur die Projekte dieses Fachs. Mit --import-ics: das Fach für Einträge ohne eines.</translation>
+    </message>
+    <message>
+        <source>With --import-ics: past items too, not only those due from today.</source>
+        <translation>Mit --import-ics: auch vergangene Einträge, nicht nur die ab heute fälligen.</translation>
+    </message>
+    <message>
+        <source>Export or import, not both at once.</source>
+        <translation>Exportieren oder importieren, nicht beides zugleich.</translation>
+    </message>
+    <message>
+        <source>--tasks goes with --export-ics.</source>
+        <translation>--tasks gehört zu --export-ics.</translation>
+    </message>
+    <message>
+        <source>--all goes with --import-ics.</source>
+        <translation>--all gehört zu --import-ics.</translation>
+    </message>
+    <message>
+        <source>--subject goes with --export-ics or --import-ics.</source>
+        <translation>--subject gehört zu --export-ics oder --import-ics.</translation>
     </message>
 </context>
 <context>

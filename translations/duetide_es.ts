@@ -366,16 +366,156 @@
         <translation>Escribir los proyectos abiertos en un archivo iCalendar y terminar.</translation>
     </message>
     <message>
-        <source>With --export-ics: only the projects of this subject.</source>
-        <translation>Con --export-ics: solo los proyectos de esta materia.</translation>
-    </message>
-    <message>
         <source>With --export-ics: as tasks (to-dos), not events.</source>
         <translation>Con --export-ics: como tareas, no como eventos.</translation>
     </message>
     <message>
-        <source>--subject and --tasks go with --export-ics.</source>
-        <translation>--subject y --tasks van con --export-ics.</translation>
+        <source>error: %1</source>
+        <translation>error: %1</translation>
+    </message>
+    <message>
+        <source>it is too large to be a calendar</source>
+        <translation>es demasiado grande para ser un calendario</translation>
+    </message>
+    <message>
+        <source>the server answered %1 %2</source>
+        <translation>el servidor respondió %1 %2</translation>
+    </message>
+    <message>
+        <source>the server did not answer in time</source>
+        <translation>el servidor no respondió a tiempo</translation>
+    </message>
+    <message>
+        <source>the server sent it elsewhere too often or unsafely</source>
+        <translation>el servidor redirigió demasiadas veces o de forma insegura</translation>
+    </message>
+    <message>
+        <source>the server could not be found</source>
+        <translation>no se encontró el servidor</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate could not be trusted</source>
+        <translation>no se puede confiar en el certificado del servidor</translation>
+    </message>
+    <message>
+        <source>the server could not be reached</source>
+        <translation>no se pudo contactar con el servidor</translation>
+    </message>
+    <message>
+        <source>it is not a calendar</source>
+        <translation>no es un calendario</translation>
+    </message>
+    <message>
+        <source>it holds too many items</source>
+        <translation>contiene demasiados elementos</translation>
+    </message>
+    <message>
+        <source>it cannot be read as a calendar</source>
+        <translation>no se puede leer como calendario</translation>
+    </message>
+    <message>
+        <source>it holds no dated items</source>
+        <translation>no contiene elementos con fecha</translation>
+    </message>
+    <message>
+        <source>the data store has no identity</source>
+        <translation>el almacén de datos no tiene identidad</translation>
+    </message>
+    <message>
+        <source>Imported</source>
+        <translation>Importado</translation>
+    </message>
+    <message>
+        <source>the data store could not be saved</source>
+        <translation>no se pudo guardar el almacén de datos</translation>
+    </message>
+    <message>
+        <source>Duetide could not keep the calendar &quot;%1&quot; up to date: %2.</source>
+        <translation>Duetide no pudo mantener al día el calendario «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>The calendar from %1 could not be read: %2.</source>
+        <translation>No se pudo leer el calendario de %1: %2.</translation>
+    </message>
+    <message>
+        <source>The calendar from %1: %2</source>
+        <translation>El calendario de %1: %2</translation>
+    </message>
+    <message>
+        <source>(no title)</source>
+        <translation>(sin título)</translation>
+    </message>
+    <message>
+        <source>Added %1 projects, updated %2.</source>
+        <translation>%1 proyectos añadidos, %2 actualizados.</translation>
+    </message>
+    <message>
+        <source>New subjects: %1.</source>
+        <translation>Asignaturas nuevas: %1.</translation>
+    </message>
+    <message>
+        <source>Cancelled in the calendar: %1.</source>
+        <translation>Cancelados en el calendario: %1.</translation>
+    </message>
+    <message>
+        <source>No longer in the calendar: %1.</source>
+        <translation>Ya no están en el calendario: %1.</translation>
+    </message>
+    <message>
+        <source>could not read the calendar from %1: %2</source>
+        <translation>no se pudo leer el calendario de %1: %2</translation>
+    </message>
+    <message>
+        <source>could not read &quot;%1&quot;: %2</source>
+        <translation>no se pudo leer «%1»: %2</translation>
+    </message>
+    <message>
+        <source>could not hand the calendar to the running planner: %1</source>
+        <translation>no se pudo pasar el calendario al planificador abierto: %1</translation>
+    </message>
+    <message>
+        <source>the running planner did not answer</source>
+        <translation>el planificador abierto no respondió</translation>
+    </message>
+    <message>
+        <source>could not import %1: %2</source>
+        <translation>no se pudo importar %1: %2</translation>
+    </message>
+    <message>
+        <source>the data store is in use by Duetide on the computer &quot;%1&quot;</source>
+        <translation>el almacén de datos lo usa Duetide en el ordenador «%1»</translation>
+    </message>
+    <message>
+        <source>the data store could not be used: %1</source>
+        <translation>no se pudo usar el almacén de datos: %1</translation>
+    </message>
+    <message>
+        <source>Import the dated items of an iCalendar file or web address as projects, and end.</source>
+        <translation>Importar como proyectos los elementos con fecha de un archivo o dirección web iCalendar, y terminar.</translation>
+    </message>
+    <message>
+        <source>With --export-ics: only the projects of this subject. With --import-ics: the subject for items that name none.</source>
+        <translation>Con --export-ics: solo los proyectos de esta asignatura. Con --import-ics: la asignatura de los elementos que no nombran ninguna.</translation>
+    </message>
+    <message>
+        <source>With --import-ics: past items too, not only those due from today.</source>
+        <translation>Con --import-ics: también los elementos pasados, no solo los que vencen desde hoy.</translation>
+    </message>
+    <message>
+        <source>Export or import, not both at once.</source>
+        <translation>Exportar o importar, no ambas cosas a la vez.</translation>
+    </message>
+    <message>
+        <source>--tasks goes with --export-ics.</source>
+        <translation>--tasks va con --export-ics.</translation>
+    </message>
+    <message>
+        <source>--all goes with --import-ics.</source>
+        <translation>--all va con --import-ics.</translation>
+    </message>
+    <message>
+        <source>--subject goes with --export-ics or --import-ics.</source>
+        <translation>--subject va con --export-ics o --import-ics.</translation>
     </message>
 </context>
 <context>

@@ -366,16 +366,156 @@
         <translation>Écrire les projets en cours dans un fichier iCalendar, et terminer.</translation>
     </message>
     <message>
-        <source>With --export-ics: only the projects of this subject.</source>
-        <translation>Avec --export-ics&#xa0;: seulement les projets de cette matière.</translation>
-    </message>
-    <message>
         <source>With --export-ics: as tasks (to-dos), not events.</source>
         <translation>Avec --export-ics&#xa0;: en tâches, pas en événements.</translation>
     </message>
     <message>
-        <source>--subject and --tasks go with --export-ics.</source>
-        <translation>--subject et --tasks s&apos;utilisent avec --export-ics.</translation>
+        <source>error: %1</source>
+        <translation>error: %1</translation>
+    </message>
+    <message>
+        <source>it is too large to be a calendar</source>
+        <translation>il est trop grand pour être un calendrier</translation>
+    </message>
+    <message>
+        <source>the server answered %1 %2</source>
+        <translation>le serveur a répondu %1 %2</translation>
+    </message>
+    <message>
+        <source>the server did not answer in time</source>
+        <translation>le serveur n&apos;a pas répondu à temps</translation>
+    </message>
+    <message>
+        <source>the server sent it elsewhere too often or unsafely</source>
+        <translation>le serveur a redirigé trop souvent ou sans sécurité</translation>
+    </message>
+    <message>
+        <source>the server could not be found</source>
+        <translation>le serveur est introuvable</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate could not be trusted</source>
+        <translation>le certificat du serveur n&apos;est pas digne de confiance</translation>
+    </message>
+    <message>
+        <source>the server could not be reached</source>
+        <translation>le serveur est injoignable</translation>
+    </message>
+    <message>
+        <source>it is not a calendar</source>
+        <translation>ce n&apos;est pas un calendrier</translation>
+    </message>
+    <message>
+        <source>it holds too many items</source>
+        <translation>il contient trop d&apos;éléments</translation>
+    </message>
+    <message>
+        <source>it cannot be read as a calendar</source>
+        <translation>il ne peut pas être lu comme calendrier</translation>
+    </message>
+    <message>
+        <source>it holds no dated items</source>
+        <translation>il ne contient aucun élément daté</translation>
+    </message>
+    <message>
+        <source>the data store has no identity</source>
+        <translation>le dossier de données n&apos;a pas d&apos;identité</translation>
+    </message>
+    <message>
+        <source>Imported</source>
+        <translation>Importé</translation>
+    </message>
+    <message>
+        <source>the data store could not be saved</source>
+        <translation>le dossier de données n&apos;a pas pu être enregistré</translation>
+    </message>
+    <message>
+        <source>Duetide could not keep the calendar &quot;%1&quot; up to date: %2.</source>
+        <translation>Duetide n&apos;a pas pu tenir à jour le calendrier « %1 » : %2.</translation>
+    </message>
+    <message>
+        <source>The calendar from %1 could not be read: %2.</source>
+        <translation>Le calendrier de %1 n&apos;a pas pu être lu : %2.</translation>
+    </message>
+    <message>
+        <source>The calendar from %1: %2</source>
+        <translation>Le calendrier de %1 : %2</translation>
+    </message>
+    <message>
+        <source>(no title)</source>
+        <translation>(sans titre)</translation>
+    </message>
+    <message>
+        <source>Added %1 projects, updated %2.</source>
+        <translation>%1 projets ajoutés, %2 mis à jour.</translation>
+    </message>
+    <message>
+        <source>New subjects: %1.</source>
+        <translation>Nouvelles matières : %1.</translation>
+    </message>
+    <message>
+        <source>Cancelled in the calendar: %1.</source>
+        <translation>Annulés dans le calendrier : %1.</translation>
+    </message>
+    <message>
+        <source>No longer in the calendar: %1.</source>
+        <translation>Plus dans le calendrier : %1.</translation>
+    </message>
+    <message>
+        <source>could not read the calendar from %1: %2</source>
+        <translation>impossible de lire le calendrier de %1 : %2</translation>
+    </message>
+    <message>
+        <source>could not read &quot;%1&quot;: %2</source>
+        <translation>impossible de lire « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>could not hand the calendar to the running planner: %1</source>
+        <translation>impossible de confier le calendrier au planificateur ouvert : %1</translation>
+    </message>
+    <message>
+        <source>the running planner did not answer</source>
+        <translation>le planificateur ouvert n&apos;a pas répondu</translation>
+    </message>
+    <message>
+        <source>could not import %1: %2</source>
+        <translation>impossible d&apos;importer %1 : %2</translation>
+    </message>
+    <message>
+        <source>the data store is in use by Duetide on the computer &quot;%1&quot;</source>
+        <translation>le dossier de données est utilisé par Duetide sur l&apos;ordinateur « %1 »</translation>
+    </message>
+    <message>
+        <source>the data store could not be used: %1</source>
+        <translation>le dossier de données est inutilisable : %1</translation>
+    </message>
+    <message>
+        <source>Import the dated items of an iCalendar file or web address as projects, and end.</source>
+        <translation>Importer comme projets les éléments datés d&apos;un fichier ou d&apos;une adresse web iCalendar, puis terminer.</translation>
+    </message>
+    <message>
+        <source>With --export-ics: only the projects of this subject. With --import-ics: the subject for items that name none.</source>
+        <translation>Avec --export-ics : seulement les projets de cette matière. Avec --import-ics : la matière des éléments qui n&apos;en nomment aucune.</translation>
+    </message>
+    <message>
+        <source>With --import-ics: past items too, not only those due from today.</source>
+        <translation>Avec --import-ics : aussi les éléments passés, pas seulement ceux dus à partir d&apos;aujourd&apos;hui.</translation>
+    </message>
+    <message>
+        <source>Export or import, not both at once.</source>
+        <translation>Exporter ou importer, pas les deux à la fois.</translation>
+    </message>
+    <message>
+        <source>--tasks goes with --export-ics.</source>
+        <translation>--tasks va avec --export-ics.</translation>
+    </message>
+    <message>
+        <source>--all goes with --import-ics.</source>
+        <translation>--all va avec --import-ics.</translation>
+    </message>
+    <message>
+        <source>--subject goes with --export-ics or --import-ics.</source>
+        <translation>--subject va avec --export-ics ou --import-ics.</translation>
     </message>
 </context>
 <context>

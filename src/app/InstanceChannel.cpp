@@ -32,7 +32,12 @@ QString ChannelName(const QString& folder)
         QString::fromLatin1(hash.toHex().left(24)));
 }
 
-void Serve(QLocalSocket* socket, const std::function<void(const PlannerMessage&)>& handle)
+bool Answered(const PlannerMessage& message)
+{
+    return message.command == ImportCalendarCommand;
+}
+
+void Serve(QLocalSocket* socket, const MessageHandler& handle)
 {
     QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
     QObject::connect(socket, &QLocalSocket::readyRead, socket, [socket, handle] {
@@ -42,12 +47,16 @@ void Serve(QLocalSocket* socket, const std::function<void(const PlannerMessage&)
             return;
         }
         const std::optional<PlannerMessage> message = DecodeMessage(socket->readLine(MaxMessageSize));
+        // Work that answers is done first; the rest once the later start
+        // has gone, so that it need not wait for a window to be closed.
         if (message) {
             socket->write(Taken);
+            if (Answered(*message))
+                socket->write(handle(*message).simplified().toUtf8() + '\n');
             socket->flush();
         }
         socket->disconnectFromServer();
-        if (message)
+        if (message && !Answered(*message))
             handle(*message);
     });
 }
@@ -78,8 +87,7 @@ std::optional<PlannerMessage> DecodeMessage(const QByteArray& line)
     return message;
 }
 
-bool ListenForLaterStarts(const QString& folder,
-                          std::function<void(const PlannerMessage&)> handle)
+bool ListenForLaterStarts(const QString& folder, MessageHandler handle)
 {
     StopListening();
     const QString name = ChannelName(folder);
@@ -106,7 +114,8 @@ void StopListening()
     delete server;
 }
 
-bool HandToRunningPlanner(const QString& folder, const PlannerMessage& message, int timeoutMs)
+bool HandToRunningPlanner(const QString& folder, const PlannerMessage& message, int timeoutMs,
+                          QString* answer)
 {
     const QDeadlineTimer deadline(timeoutMs);
     // A planner that has just taken the lock may not be listening yet.
@@ -117,9 +126,19 @@ bool HandToRunningPlanner(const QString& folder, const PlannerMessage& message, 
             socket.write(EncodeMessage(message));
             if (!socket.waitForBytesWritten(int(deadline.remainingTime())))
                 return false;
-            while (!socket.canReadLine() && socket.waitForReadyRead(int(deadline.remainingTime()))) {
-            }
-            return socket.readLine(Taken.size() + 1) == Taken;
+            const auto readLine = [&socket, &deadline] {
+                while (!socket.canReadLine()
+                       && socket.waitForReadyRead(int(deadline.remainingTime()))) {
+                }
+                return socket.canReadLine() ? socket.readLine(MaxMessageSize) : QByteArray();
+            };
+            if (readLine() != Taken)
+                return false;
+            if (!answer)
+                return true;
+            const QByteArray line = readLine();
+            *answer = QString::fromUtf8(line).trimmed();
+            return line.endsWith('\n');
         }
         QThread::msleep(100);
     }

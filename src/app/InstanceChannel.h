@@ -27,14 +27,21 @@ std::optional<PlannerMessage> DecodeMessage(const QByteArray& line);
 
 const QString RaiseCommand = QStringLiteral("raise");        // come forward
 const QString ImportCommand = QStringLiteral("import");      // a transfer file, by path
+// A calendar, by the path of a copy, its source, the subject for items
+// naming none, and "all" for past items too. Done before the answer, which
+// is the line the later start prints.
+const QString ImportCalendarCommand = QStringLiteral("import-calendar");
+
+// Runs a message; the answer matters only for the commands that wait for one.
+using MessageHandler = std::function<QString(const PlannerMessage&)>;
 
 // Answers the starts that follow on the store in `folder`; `handle` runs for
 // each message, in the event loop.
-bool ListenForLaterStarts(const QString& folder,
-                          std::function<void(const PlannerMessage&)> handle);
+bool ListenForLaterStarts(const QString& folder, MessageHandler handle);
 void StopListening();
 // Gives the message to the planner running on that store; false when none
-// took it within `timeoutMs`.
-bool HandToRunningPlanner(const QString& folder, const PlannerMessage& message, int timeoutMs);
+// took it (and answered, when `answer` is asked for) within `timeoutMs`.
+bool HandToRunningPlanner(const QString& folder, const PlannerMessage& message, int timeoutMs,
+                          QString* answer = nullptr);
 
 } // namespace MainM

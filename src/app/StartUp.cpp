@@ -2,6 +2,8 @@
 #include "StartUp.h"
 
 #include "InstanceChannel.h"
+#include "calendar/CalendarImport.h"
+#include "calendar/Calendars.h"
 #include "list/DisplayList.h"
 #include "model/Tables.h"
 #include "platform/Dialogs.h"
@@ -9,6 +11,7 @@
 #include "store/CalendarFiles.h"
 #include "store/DataFile.h"
 #include "store/ProjectsFile.h"
+#include "store/SafeRead.h"
 #include "store/SettingsFile.h"
 #include "store/StoreLock.h"
 #include "store/SubjectsFile.h"
@@ -129,11 +132,30 @@ PlannerMessage& StartRequest()
 }
 
 // A request of this start, or of a later one handed over.
-void Carry(const PlannerMessage& message)
+// A calendar the command line read, imported here, where the store is
+// open, so that nothing of either is overwritten.
+QString ImportHandedCalendar(const QStringList& arguments)
 {
+    const FileReading copy = ReadWholeFile(arguments.value(0), MaxCalendarSize);
+    if (!copy.bytes)
+        return QCoreApplication::translate("MainM", "error: %1").arg(copy.reason);
+    const CalendarImportRun run = ImportCalendarNow(*copy.bytes, arguments.value(1),
+                                                    arguments.value(2),
+                                                    arguments.value(3) == QLatin1String("all"));
+    RefreshList();
+    if (!run.error.isEmpty())
+        return QCoreApplication::translate("MainM", "error: %1").arg(run.error);
+    return ImportSummary(run.outcome);
+}
+
+QString Carry(const PlannerMessage& message)
+{
+    if (message.command == ImportCalendarCommand)
+        return ImportHandedCalendar(message.arguments);
     MenuButF::Get()->BringForward();
     if (message.command == ImportCommand && !message.arguments.isEmpty())
         ImportSubjectFile(message.arguments.constFirst());
+    return {};
 }
 
 // The store folder in `anchor`, if there is one; nothing is made.

@@ -2,21 +2,28 @@
 #include "CommandLine.h"
 
 #include "ProjectList.h"
-#include "calendar/CalendarExport.h"
+#include "app/InstanceChannel.h"
+#include "calendar/CalendarFetch.h"
+#include "calendar/CalendarImport.h"
+#include "calendar/Calendars.h"
 #include "model/Tables.h"
 #include "app/StartUp.h"
 #include "list/DisplayList.h"
+#include "platform/Clock.h"
 #include "platform/Dialogs.h"
+#include "store/CalendarFiles.h"
 #include "store/ProjectsFile.h"
-#include "store/SafeSave.h"
+#include "store/SafeRead.h"
+#include "store/StoreLock.h"
 #include "store/SettingsFile.h"
-#include "store/StoreIdentity.h"
 #include "store/SubjectsFile.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
+#include <QTemporaryFile>
 
 #include <cstdio>
 
@@ -40,7 +47,8 @@ void Print(FILE* stream, const QString& text)
 void AnswerWithoutWindows()
 {
     platform::SetDialogScript([](const platform::DialogRequest& request) {
-        if (request.kind == platform::DialogRequest::Kind::Message)
+        if (request.kind == platform::DialogRequest::Kind::Message
+            || request.kind == platform::DialogRequest::Kind::Notice)
             Print(stderr, QStringLiteral("duetide: %1\n").arg(request.text));
         return platform::DialogAnswer{};
     });
@@ -69,34 +77,88 @@ int ListProjects(bool asJson)
     return 0;
 }
 
+int Fail(const QString& error)
+{
+    Print(stderr, QStringLiteral("duetide: %1\n").arg(error));
+    return 1;
+}
+
 int ExportIcs(const QString& file, const QString& subject, bool tasks)
 {
     if (!OpenStoreToRead())
         return 1;
-    if (!subject.isEmpty() && FindSubject(subject)->SName.compare(subject, Qt::CaseInsensitive) != 0) {
-        Print(stderr, QStringLiteral("duetide: %1\n").arg(tr("there is no subject \"%1\"").arg(subject)));
-        return 1;
-    }
-    const QString identity = StoreIdentity();
-    if (identity.isEmpty())
-        return 1;
-    SortList(); // soonest due first, as on the screen
-    std::vector<std::shared_ptr<ProjectDef>> projects;
-    for (const auto& project : Projects) {
-        if (subject.isEmpty() || project->Subject.compare(subject, Qt::CaseInsensitive) == 0)
-            projects.push_back(project);
-    }
-    const QByteArray calendar = ExportCalendar(
-        projects, {tasks ? CalendarForm::Tasks : CalendarForm::Events, identity,
-                   subject.isEmpty() ? QStringLiteral("Duetide") : QStringLiteral("Duetide: ") + subject,
-                   QDateTime::currentDateTimeUtc()});
-    if (const QString reason = WriteWholeFile(file, calendar); !reason.isEmpty()) {
-        Print(stderr, QStringLiteral("duetide: %1\n")
-                          .arg(tr("could not write \"%1\": %2").arg(QDir::toNativeSeparators(file), reason)));
-        return 1;
-    }
-    const qsizetype items = calendar.count(tasks ? "BEGIN:VTODO" : "BEGIN:VEVENT");
+    if (!subject.isEmpty() && FindSubject(subject)->SName.compare(subject, Qt::CaseInsensitive) != 0)
+        return Fail(tr("there is no subject \"%1\"").arg(subject));
+    int items = 0;
+    if (const QString reason = WriteCalendarFile(file, subject, tasks, &items); !reason.isEmpty())
+        return Fail(tr("could not write \"%1\": %2").arg(QDir::toNativeSeparators(file), reason));
     Print(stdout, tr("Exported %1 projects to %2").arg(items).arg(QDir::toNativeSeparators(file)) + u'\n');
+    return 0;
+}
+
+// The calendar's bytes from a file or the web, or why not.
+std::optional<QByteArray> ReadCalendarSource(const QString& source)
+{
+    if (IsWebAddress(source)) {
+        const FetchedCalendar fetched = FetchCalendarNow(source);
+        if (fetched.error.isEmpty())
+            return fetched.bytes;
+        Fail(tr("could not read the calendar from %1: %2").arg(ShownAddress(source), fetched.error));
+        return std::nullopt;
+    }
+    const FileReading file = ReadWholeFile(source, MaxCalendarSize);
+    if (file.bytes)
+        return file.bytes;
+    Fail(tr("could not read \"%1\": %2").arg(QDir::toNativeSeparators(source), file.reason));
+    return std::nullopt;
+}
+
+// A planner running on the store imports it there: the command line must
+// not write under it.
+int HandCalendarOver(const QByteArray& bytes, const QStringList& arguments)
+{
+    QTemporaryFile copy(QDir::temp().filePath(QStringLiteral("duetide-calendar-XXXXXX.ics")));
+    if (!copy.open() || copy.write(bytes) != bytes.size() || !copy.flush())
+        return Fail(tr("could not hand the calendar to the running planner: %1").arg(copy.errorString()));
+    QString answer;
+    if (!HandToRunningPlanner(DataRoot.NativePath(),
+                              {ImportCalendarCommand, QStringList{copy.fileName()} + arguments},
+                              120000, &answer))
+        return Fail(tr("the running planner did not answer"));
+    if (answer.startsWith(QLatin1String("error: ")))
+        return Fail(answer.mid(7));
+    Print(stdout, answer + u'\n');
+    return 0;
+}
+
+int ImportIcs(const QString& source, const QString& subject, bool allDates)
+{
+    AnswerWithoutWindows();
+    const std::optional<QByteArray> bytes = ReadCalendarSource(source);
+    if (!bytes)
+        return 1;
+    // Refused before the store is touched.
+    if (const CalendarReading reading = ReadCalendar(*bytes, platform::CurrentDate());
+        !reading.error.isEmpty())
+        return Fail(tr("could not import %1: %2").arg(ShownAddress(source), reading.error));
+    if (!LocateDataStore())
+        return Fail(tr("no data store was found"));
+    const QString folder = DataRoot.NativePath();
+    const LockAttempt lock = LockStore(folder);
+    if (lock.state == LockState::HeldHere)
+        return HandCalendarOver(*bytes, {source, subject, allDates ? QStringLiteral("all") : QString()});
+    if (lock.state == LockState::HeldElsewhere)
+        return Fail(tr("the data store is in use by Duetide on the computer \"%1\"").arg(lock.owner.host));
+    if (lock.state != LockState::Ours)
+        return Fail(tr("the data store could not be used: %1").arg(lock.reason));
+    const auto unlock = qScopeGuard([] { UnlockStore(); });
+    if (!LoadSubjects() || !LoadProjects())
+        return 1;
+    LoadCalendarFiles();
+    const CalendarImportRun run = ImportCalendarNow(*bytes, source, subject, allDates);
+    if (!run.error.isEmpty())
+        return Fail(tr("could not import %1: %2").arg(ShownAddress(source), run.error));
+    Print(stdout, ImportSummary(run.outcome) + u'\n');
     return 0;
 }
 
@@ -116,16 +178,26 @@ CommandLine RunCommandLine(const QStringList& arguments)
     const QCommandLineOption exportIcs(QStringLiteral("export-ics"),
                                        tr("Write the open projects to an iCalendar file, and end."),
                                        QStringLiteral("file"));
-    const QCommandLineOption subject(QStringLiteral("subject"),
-                                     tr("With --export-ics: only the projects of this subject."),
-                                     QStringLiteral("name"));
+    const QCommandLineOption importIcs(
+        QStringLiteral("import-ics"),
+        tr("Import the dated items of an iCalendar file or web address as projects, and end."),
+        QStringLiteral("file-or-address"));
+    const QCommandLineOption subject(
+        QStringLiteral("subject"),
+        tr("With --export-ics: only the projects of this subject. With --import-ics: the subject "
+           "for items that name none."),
+        QStringLiteral("name"));
     const QCommandLineOption tasks(QStringLiteral("tasks"),
                                    tr("With --export-ics: as tasks (to-dos), not events."));
+    const QCommandLineOption all(QStringLiteral("all"),
+                                 tr("With --import-ics: past items too, not only those due from today."));
     parser.addOption(list);
     parser.addOption(json);
     parser.addOption(exportIcs);
+    parser.addOption(importIcs);
     parser.addOption(subject);
     parser.addOption(tasks);
+    parser.addOption(all);
     parser.addPositionalArgument(QStringLiteral("file"),
                                  tr("A subject transfer file (.dtxf) to import."),
                                  QStringLiteral("[file]"));
@@ -148,14 +220,26 @@ CommandLine RunCommandLine(const QStringList& arguments)
         return wrong(tr("--json goes with --list."));
     if (parser.positionalArguments().size() > 1)
         return wrong(tr("Only one file can be opened at a time."));
-    if ((parser.isSet(subject) || parser.isSet(tasks)) && !parser.isSet(exportIcs))
-        return wrong(tr("--subject and --tasks go with --export-ics."));
+    if (parser.isSet(exportIcs) && parser.isSet(importIcs))
+        return wrong(tr("Export or import, not both at once."));
+    if (parser.isSet(tasks) && !parser.isSet(exportIcs))
+        return wrong(tr("--tasks goes with --export-ics."));
+    if (parser.isSet(all) && !parser.isSet(importIcs))
+        return wrong(tr("--all goes with --import-ics."));
+    if (parser.isSet(subject) && !parser.isSet(exportIcs) && !parser.isSet(importIcs))
+        return wrong(tr("--subject goes with --export-ics or --import-ics."));
     if (parser.isSet(list))
         return {ListProjects(parser.isSet(json)), {}};
     if (parser.isSet(exportIcs))
         return {ExportIcs(QFileInfo(parser.value(exportIcs)).absoluteFilePath(), parser.value(subject),
                           parser.isSet(tasks)),
                 {}};
+    if (parser.isSet(importIcs)) {
+        const QString source = parser.value(importIcs);
+        return {ImportIcs(IsWebAddress(source) ? source : QFileInfo(source).absoluteFilePath(),
+                          parser.value(subject), parser.isSet(all)),
+                {}};
+    }
     const QString file = parser.positionalArguments().value(0);
     return {std::nullopt, file.isEmpty() ? QString() : QFileInfo(file).absoluteFilePath()};
 }

@@ -34,8 +34,8 @@ struct CalendarLink
     QString address; // web address or file path
     QString subject; // subscription: for items naming none; export: the one
                      // subject written, empty for all
-    bool tasks = false;    // export: to-dos instead of events
-    QString lastProblem;   // subscription: what went wrong last, shown once
+    bool tasks = false;  // export: to-dos instead of events
+    QString lastProblem; // what went wrong last, shown once
     friend bool operator==(const CalendarLink&, const CalendarLink&) = default;
 };
 

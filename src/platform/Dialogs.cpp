@@ -107,6 +107,18 @@ void ShowMessage(const QString& text)
     box.exec();
 }
 
+void ShowNotice(const QString& text)
+{
+    if (Scripted(Request(DialogRequest::Kind::Notice, {}, text)))
+        return;
+    auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("Duetide"), text,
+                                QMessageBox::Ok, Owner());
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setAttribute(Qt::WA_ShowWithoutActivating);
+    box->setWindowModality(Qt::NonModal);
+    box->show();
+}
+
 bool AskYesNo(const QString& text)
 {
     if (const auto answer = Scripted(Request(DialogRequest::Kind::Question, {}, text)))

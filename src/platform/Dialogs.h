@@ -13,7 +13,7 @@ namespace platform {
 
 struct DialogRequest
 {
-    enum class Kind { Message, Question, RetryOrQuit, SelectFolder, OpenFile, SaveFile };
+    enum class Kind { Message, Notice, Question, RetryOrQuit, SelectFolder, OpenFile, SaveFile };
     Kind kind = Kind::Message;
     QString title;
     QString text; // the message, the question or the prompt
@@ -40,6 +40,9 @@ QWidget* MainWindow();
 
 // A message with an OK button.
 void ShowMessage(const QString& text);
+// A message that waits for nobody: it takes no focus and stops nothing, for
+// what happened in the background.
+void ShowNotice(const QString& text);
 // A question with Yes and No and a caution icon; true for Yes.
 bool AskYesNo(const QString& text);
 // Retry or Quit Anyway, with a caution icon; true for Retry.

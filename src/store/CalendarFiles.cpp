@@ -72,27 +72,24 @@ std::optional<CalendarOrigin> ParseOrigin(QStringView line)
 
 QString LinkLine(const CalendarLink& link)
 {
-    if (link.kind == CalendarLink::Kind::KeptExport)
-        return Line({ExportWord, link.address, link.subject, link.tasks ? TasksWord : EventsWord});
-    return Line({SubscriptionWord, link.address, link.subject, link.lastProblem});
+    const bool kept = link.kind == CalendarLink::Kind::KeptExport;
+    return Line({kept ? ExportWord : SubscriptionWord, link.address, link.subject,
+                 link.tasks ? TasksWord : EventsWord, link.lastProblem});
 }
 
 std::optional<CalendarLink> ParseLink(QStringView line)
 {
     const QStringList fields = Fields(line);
-    if (fields.size() < 4 || fields[1].isEmpty())
+    if (fields.size() < 5 || fields[1].isEmpty()
+        || (fields[0] != ExportWord && fields[0] != SubscriptionWord))
         return std::nullopt;
     CalendarLink link;
+    link.kind = fields[0] == ExportWord ? CalendarLink::Kind::KeptExport
+                                        : CalendarLink::Kind::Subscription;
     link.address = fields[1];
     link.subject = fields[2];
-    if (fields[0] == ExportWord) {
-        link.kind = CalendarLink::Kind::KeptExport;
-        link.tasks = fields[3] == TasksWord;
-    } else if (fields[0] == SubscriptionWord) {
-        link.lastProblem = fields[3];
-    } else {
-        return std::nullopt;
-    }
+    link.tasks = fields[3] == TasksWord;
+    link.lastProblem = fields[4];
     return link;
 }
 

@@ -61,13 +61,26 @@ bool Write(StoreFile file)
     return WriteCalendarLinksFile();
 }
 
+std::function<void(StoreFile)>& SavedHandler()
+{
+    static std::function<void(StoreFile)> handler;
+    return handler;
+}
+
 } // namespace
+
+void OnSaved(std::function<void(StoreFile)> handler)
+{
+    SavedHandler() = std::move(handler);
+}
 
 bool SaveStoreFile(StoreFile file)
 {
     const bool saved = Write(file);
     MarkUnsaved(file, !saved);
     SaveUnsavedFiles(file);
+    if (saved && SavedHandler())
+        SavedHandler()(file);
     return saved;
 }
 

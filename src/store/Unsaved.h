@@ -3,6 +3,7 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 // Files whose last save failed. Every later save writes them again, and
@@ -15,6 +16,9 @@ enum class StoreFile { Subjects, Projects, Settings, View, CalendarItems, Calend
 // file itself could not be saved (the user told), which is then marked.
 bool SaveStoreFile(StoreFile file);
 void MarkUnsaved(StoreFile file, bool unsaved);
+// Runs after every save that went through: what follows the files (a
+// calendar kept in step) is brought up to date.
+void OnSaved(std::function<void(StoreFile)> handler);
 // The names of the files not saved yet, as the user knows them.
 QStringList UnsavedFiles();
 // Saves again every file not saved yet, but `except` (being saved already).

@@ -10,6 +10,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -51,6 +53,12 @@ class TestCommandLine : public QObject
                 QString::fromUtf8(duetide.readAllStandardError())};
     }
 
+    static QByteArray FileBytes(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
     // Everything below the temporary folder, to see that nothing was made.
     QStringList Everything() const
     {
@@ -84,7 +92,21 @@ private Q_SLOTS:
         QTest::newRow("--json alone") << QStringList{"--json"} << 2 << ""
                                       << "duetide: --json goes with --list.";
         QTest::newRow("--tasks alone") << QStringList{"--tasks"} << 2 << ""
-                                       << "duetide: --subject and --tasks go with --export-ics.";
+                                       << "duetide: --tasks goes with --export-ics.";
+        QTest::newRow("--all alone") << QStringList{"--all"} << 2 << ""
+                                     << "duetide: --all goes with --import-ics.";
+        QTest::newRow("--subject alone") << QStringList{"--subject", "Art"} << 2 << ""
+                                         << "duetide: --subject goes with --export-ics or --import-ics.";
+        const QString calendar = QStringLiteral(DUETIDE_TESTS_DIR "/data/calendars/learning_platform.ics");
+        QTest::newRow("--import-ics without a store") << QStringList{"--import-ics", calendar} << 1 << ""
+                                                      << "duetide: no data store was found\n";
+        const QString notACalendar = QStringLiteral(DUETIDE_TESTS_DIR "/CMakeLists.txt");
+        QTest::newRow("--import-ics of another file")
+            << QStringList{"--import-ics", notACalendar} << 1 << ""
+            << QStringLiteral("duetide: could not import %1: it is not a calendar\n").arg(notACalendar);
+        QTest::newRow("--import-ics of nothing")
+            << QStringList{"--import-ics", "/nonexistent/school.ics"} << 1 << ""
+            << "duetide: could not read \"/nonexistent/school.ics\": ";
         QTest::newRow("--export-ics without a store")
             << QStringList{"--export-ics", "out.ics"} << 1 << ""
             << "duetide: no data store was found\n";
@@ -196,6 +218,76 @@ private Q_SLOTS:
                                      QStringLiteral("Latin")});
         QCOMPARE(unknown.status, 1);
         QCOMPARE(unknown.err, QStringLiteral("duetide: there is no subject \"Latin\"\n"));
+    }
+
+    // After the export: the store's own calendar adds nothing, a school's
+    // adds its items once, in subjects named after its courses.
+    void calendarsIntoTheStore()
+    {
+        const QString own = m_dir.filePath(QStringLiteral("deadlines.ics"));
+        QCOMPARE(Duetide({QStringLiteral("--export-ics"), own}).status, 0);
+        const Run ownAgain = Duetide({QStringLiteral("--import-ics"), own});
+        QCOMPARE(ownAgain.err, QString());
+        QCOMPARE(ownAgain.out, QStringLiteral("Added 0 projects, updated 0.\n"));
+        // The count line and the two open projects, the delivered one archived.
+        QCOMPARE(FileBytes(Store(QStringLiteral("Projects.txt"))).count("\r\n"), 3);
+
+        const QString school = QStringLiteral(DUETIDE_TESTS_DIR "/data/calendars/learning_platform.ics");
+        const Run first = Duetide({QStringLiteral("--import-ics"), school, QStringLiteral("--all")});
+        QCOMPARE(first.err, QString());
+        QCOMPARE(first.out,
+                 QStringLiteral("Added 2 projects, updated 0. New subjects: HIST101, CHEM200.\n"));
+        const QByteArray projects = FileBytes(Store(QStringLiteral("Projects.txt")));
+        QVERIFY(projects.contains("\"Lab report 3 is due\",\"CHEM200\""));
+        QVERIFY(FileBytes(Store(QStringLiteral("Subjects.txt"))).contains("\"HIST101\""));
+        QVERIFY(FileBytes(Store(QStringLiteral("Calendar Items.txt"))).contains("1235%40platform.example.edu"));
+
+        const Run second = Duetide({QStringLiteral("--import-ics"), school, QStringLiteral("--all")});
+        QCOMPARE(second.out, QStringLiteral("Added 0 projects, updated 0.\n"));
+        QCOMPARE(FileBytes(Store(QStringLiteral("Projects.txt"))), projects);
+        QVERIFY(!QFile::exists(Store(QStringLiteral("Duetide.lock"))));
+    }
+
+    // A real web server on this computer: the feed comes in, and what goes
+    // wrong is told without the secret in its address.
+    void calendarsFromTheWeb()
+    {
+        QTemporaryDir site;
+        QVERIFY(QFile::copy(QStringLiteral(DUETIDE_TESTS_DIR "/data/calendars/recurring.ics"),
+                            site.filePath(QStringLiteral("feed.ics"))));
+        QFile huge(site.filePath(QStringLiteral("huge.ics")));
+        QVERIFY(huge.open(QIODevice::WriteOnly));
+        huge.write("BEGIN:VCALENDAR\r\n" + QByteArray(9 * 1024 * 1024, 'x'));
+        huge.close();
+        QProcess server;
+        const auto stop = qScopeGuard([&server] {
+            server.kill();
+            server.waitForFinished();
+        });
+        server.setWorkingDirectory(site.path());
+        server.start(QStringLiteral("/usr/bin/python3"),
+                     {QStringLiteral("-u"), QStringLiteral("-m"), QStringLiteral("http.server"),
+                      QStringLiteral("--bind"), QStringLiteral("127.0.0.1"), QStringLiteral("0")});
+        QVERIFY(server.waitForReadyRead(10000));
+        const QRegularExpressionMatch port =
+            QRegularExpression(QStringLiteral("port (\\d+)")).match(QString::fromUtf8(server.readAll()));
+        QVERIFY(port.hasMatch());
+        const QString base = QStringLiteral("http://127.0.0.1:%1/").arg(port.captured(1));
+
+        const Run fetched = Duetide({QStringLiteral("--import-ics"), base + QStringLiteral("feed.ics?token=s3cret"),
+                                     QStringLiteral("--subject"), QStringLiteral("Art")});
+        QCOMPARE(fetched.err, QString());
+        QVERIFY2(fetched.out.startsWith(QLatin1String("Added ")), qPrintable(fetched.out));
+        QVERIFY(FileBytes(Store(QStringLiteral("Projects.txt"))).contains("\"Weekly quiz\",\"Art\""));
+
+        for (const char* wrong : {"missing.ics?token=s3cret", "huge.ics?token=s3cret"}) {
+            const Run failed = Duetide({QStringLiteral("--import-ics"), base + QLatin1String(wrong)});
+            QCOMPARE(failed.status, 1);
+            QVERIFY2(failed.err.startsWith(
+                         QStringLiteral("duetide: could not read the calendar from http://127.0.0.1/…: ")),
+                     qPrintable(failed.err));
+            QVERIFY(!failed.err.contains(QLatin1String("s3cret")));
+        }
     }
 };
 

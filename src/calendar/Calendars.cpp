@@ -1,0 +1,150 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Calendars.h"
+
+#include "CalendarExport.h"
+#include "CalendarFetch.h"
+#include "CalendarImport.h"
+#include "model/DayNumbers.h"
+#include "model/StoredText.h"
+#include "model/Tables.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "store/CalendarFiles.h"
+#include "store/ProjectsFile.h"
+#include "store/SafeSave.h"
+#include "store/StoreIdentity.h"
+#include "store/SubjectsFile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace MainM {
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("MainM", text);
+}
+
+// Remembers what went wrong with a link and shows it only when it is new:
+// a feed that is down says so once, not at every start.
+void Report(const CalendarLink& link, const QString& problem)
+{
+    for (CalendarLink& kept : CalendarLinks) {
+        if (kept.kind == link.kind && kept.address == link.address) {
+            if (kept.lastProblem == problem)
+                return;
+            kept.lastProblem = problem;
+            SaveCalendarLinks();
+        }
+    }
+    if (!problem.isEmpty())
+        platform::ShowNotice(problem);
+}
+
+} // namespace
+
+QString WriteCalendarFile(const QString& path, const QString& subject, bool tasks, int* count)
+{
+    const QString identity = StoreIdentity();
+    if (identity.isEmpty())
+        return tr("the data store has no identity");
+    std::vector<std::shared_ptr<ProjectDef>> projects;
+    for (const auto& project : Projects) {
+        if (subject.isEmpty() || project->Subject.compare(subject, Qt::CaseInsensitive) == 0)
+            projects.push_back(project);
+    }
+    std::sort(projects.begin(), projects.end(),
+              [](const auto& a, const auto& b) { return a->DueDate < b->DueDate; });
+    const QByteArray calendar = ExportCalendar(
+        projects, {tasks ? CalendarForm::Tasks : CalendarForm::Events, identity,
+                   subject.isEmpty() ? QStringLiteral("Duetide")
+                                     : QStringLiteral("Duetide: ") + ExpandStr(subject),
+                   QDateTime::currentDateTimeUtc()});
+    if (count)
+        *count = int(calendar.count(tasks ? "BEGIN:VTODO" : "BEGIN:VEVENT"));
+    return WriteWholeFile(path, calendar);
+}
+
+QString DefaultImportSubject()
+{
+    return tr("Imported");
+}
+
+CalendarImportRun ImportCalendarNow(const QByteArray& bytes, const QString& source,
+                                    const QString& fallbackSubject, bool allDates)
+{
+    const CalendarReading reading = ReadCalendar(bytes, platform::CurrentDate());
+    if (!reading.error.isEmpty())
+        return {reading.error, {}};
+    const ImportPlan plan =
+        PlanImport(reading, source, fallbackSubject.isEmpty() ? DefaultImportSubject() : fallbackSubject,
+                   DayNumberOf(platform::CurrentDate()), allDates);
+    CalendarImportRun run{{}, ApplyImport(plan)};
+    const bool saved = SaveSubjects() & SaveProjects() & SaveCalendarOrigins();
+    if (!saved)
+        run.error = tr("the data store could not be saved");
+    return run;
+}
+
+void KeepLink(const CalendarLink& link)
+{
+    RemoveLink(link);
+    CalendarLinks.push_back(link);
+    SaveCalendarLinks();
+}
+
+void RemoveLink(const CalendarLink& link)
+{
+    std::erase_if(CalendarLinks, [&link](const CalendarLink& kept) {
+        return kept.kind == link.kind && kept.address == link.address;
+    });
+    SaveCalendarLinks();
+}
+
+void RewriteKeptExports()
+{
+    const std::vector<CalendarLink> links = CalendarLinks;
+    for (const CalendarLink& link : links) {
+        if (link.kind != CalendarLink::Kind::KeptExport)
+            continue;
+        const QString reason = WriteCalendarFile(link.address, link.subject, link.tasks);
+        Report(link, reason.isEmpty() ? QString()
+                                      : tr("Duetide could not keep the calendar \"%1\" up to date: %2.")
+                                            .arg(QDir::toNativeSeparators(link.address), reason));
+    }
+}
+
+void RefreshSubscriptions(QObject* context, std::function<void()> changed)
+{
+    for (const CalendarLink& link : CalendarLinks) {
+        if (link.kind != CalendarLink::Kind::Subscription)
+            continue;
+        FetchCalendar(link.address, context, [link, changed](const FetchedCalendar& fetched) {
+            const auto problem = [&link](const QString& reason) {
+                return tr("The calendar from %1 could not be read: %2.")
+                    .arg(ShownAddress(link.address), reason);
+            };
+            if (!fetched.error.isEmpty()) {
+                Report(link, problem(fetched.error));
+                return;
+            }
+            const CalendarImportRun run =
+                ImportCalendarNow(fetched.bytes, link.address, link.subject, false);
+            Report(link, run.error.isEmpty() ? QString() : problem(run.error));
+            if (!run.error.isEmpty())
+                return;
+            const ImportOutcome& outcome = run.outcome;
+            if (outcome.added || outcome.updated || !outcome.newSubjects.isEmpty()) {
+                if (changed)
+                    changed();
+            }
+            if (!outcome.cancelled.isEmpty() || !outcome.vanished.isEmpty())
+                platform::ShowNotice(tr("The calendar from %1: %2")
+                                         .arg(ShownAddress(link.address), ImportSummary(outcome)));
+        });
+    }
+}
+
+} // namespace MainM
