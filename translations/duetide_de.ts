@@ -25,6 +25,80 @@
     </message>
 </context>
 <context>
+    <name>CalendarLinksBox</name>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>all subjects</source>
+        <translation>alle Fächer</translation>
+    </message>
+    <message>
+        <source>Written at every change: %1 (%2)</source>
+        <translation>Bei jeder Änderung geschrieben: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Read every day: %1</source>
+        <translation>Täglich gelesen: %1</translation>
+    </message>
+    <message>
+        <source>No calendars kept in step yet</source>
+        <translation>Noch keine Kalender abgeglichen</translation>
+    </message>
+</context>
+<context>
+    <name>ExportCalendarF</name>
+    <message>
+        <source>Export Calendar</source>
+        <translation>Kalender exportieren</translation>
+    </message>
+    <message>
+        <source>Events: for Google Calendar, Outlook and phones</source>
+        <translation>Termine: für Google Kalender, Outlook und Handys</translation>
+    </message>
+    <message>
+        <source>Tasks (to-dos): for task apps and Thunderbird</source>
+        <translation>Aufgaben: für Aufgaben-Apps und Thunderbird</translation>
+    </message>
+    <message>
+        <source>Write the file again whenever a project changes</source>
+        <translation>Datei bei jeder Projektänderung neu schreiben</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exportieren…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Subject:</source>
+        <translation>Fach:</translation>
+    </message>
+    <message>
+        <source>Calendars kept in step:</source>
+        <translation>Abgeglichene Kalender:</translation>
+    </message>
+    <message>
+        <source>All subjects</source>
+        <translation>Alle Fächer</translation>
+    </message>
+    <message>
+        <source>Where should the calendar file go?</source>
+        <translation>Wohin soll die Kalenderdatei?</translation>
+    </message>
+    <message>
+        <source>iCalendar (*.ics)</source>
+        <translation>iCalendar (*.ics)</translation>
+    </message>
+    <message>
+        <source>Duetide could not write &quot;%1&quot;: %2.</source>
+        <translation>Duetide konnte „%1“ nicht schreiben: %2.</translation>
+    </message>
+</context>
+<context>
     <name>HelpF</name>
     <message>
         <source>To start using Duetide, make sure the program is on the drive where you plan to keep your data. If it is not, close Duetide, move it to the correct drive and start it again. The first thing to do is to register all of your classes with the Add Subject button. Having done this use the Add Project button to add all of the assessment for each class.</source>
@@ -89,6 +163,97 @@
     <message>
         <source>Version History</source>
         <translation>Versionen</translation>
+    </message>
+</context>
+<context>
+    <name>ImportCalendarF</name>
+    <message>
+        <source>changed</source>
+        <translation>geändert</translation>
+    </message>
+    <message>
+        <source>held already</source>
+        <translation>schon vorhanden</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>abgesagt</translation>
+    </message>
+    <message>
+        <source>past</source>
+        <translation>vorbei</translation>
+    </message>
+    <message>
+        <source>new</source>
+        <translation>neu</translation>
+    </message>
+    <message>
+        <source>Import Calendar</source>
+        <translation>Kalender importieren</translation>
+    </message>
+    <message>
+        <source>Choose File…</source>
+        <translation>Datei wählen…</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Lesen</translation>
+    </message>
+    <message>
+        <source>Read this web address again every day</source>
+        <translation>Diese Webadresse täglich neu lesen</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>A calendar file, or a web address (http, https, webcal):</source>
+        <translation>Eine Kalenderdatei oder eine Webadresse (http, https, webcal):</translation>
+    </message>
+    <message>
+        <source>Subject for items that name none:</source>
+        <translation>Fach für Einträge ohne Fach:</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Projekt</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>Fällig</translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>Fach</translation>
+    </message>
+    <message>
+        <source>Please open the calendar you wish to import.</source>
+        <translation>Bitte öffnen Sie den Kalender, den Sie importieren möchten.</translation>
+    </message>
+    <message>
+        <source>iCalendar (*.ics *.ical *.ifb *.icalendar);;All files (*)</source>
+        <translation>iCalendar (*.ics *.ical *.ifb *.icalendar);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Reading the calendar from %1…</source>
+        <translation>Kalender von %1 wird gelesen…</translation>
+    </message>
+    <message>
+        <source>%1 cannot be imported: %2.</source>
+        <translation>%1 kann nicht importiert werden: %2.</translation>
+    </message>
+    <message>
+        <source>New subjects: %1</source>
+        <translation>Neue Fächer: %1</translation>
+    </message>
+    <message>
+        <source>%1 items in the calendar, %2 ticked to import.</source>
+        <translation>%1 Einträge im Kalender, %2 zum Import angehakt.</translation>
     </message>
 </context>
 <context>
@@ -168,10 +333,6 @@
     <message>
         <source>With --list: print them as JSON.</source>
         <translation>Mit --list: als JSON ausgeben.</translation>
-    </message>
-    <message>
-        <source>A subject transfer file (.dtxf) to import.</source>
-        <translation>Eine zu importierende Fach-Übertragungsdatei (.dtxf).</translation>
     </message>
     <message>
         <source>--json goes with --list.</source>
@@ -517,6 +678,10 @@
         <source>--subject goes with --export-ics or --import-ics.</source>
         <translation>--subject gehört zu --export-ics oder --import-ics.</translation>
     </message>
+    <message>
+        <source>A subject transfer file (.dtxf) or a calendar (.ics) to import.</source>
+        <translation>Eine Fach-Übertragungsdatei (.dtxf) oder ein Kalender (.ics) zum Importieren.</translation>
+    </message>
 </context>
 <context>
     <name>MenuButF</name>
@@ -566,6 +731,14 @@
     <message>
         <source>Menu</source>
         <translation>Menü</translation>
+    </message>
+    <message>
+        <source>Export Calendar…</source>
+        <translation>Kalender-Export…</translation>
+    </message>
+    <message>
+        <source>Import Calendar…</source>
+        <translation>Kalender-Import…</translation>
     </message>
 </context>
 <context>

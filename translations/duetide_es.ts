@@ -25,6 +25,80 @@
     </message>
 </context>
 <context>
+    <name>CalendarLinksBox</name>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>all subjects</source>
+        <translation>todas las asignaturas</translation>
+    </message>
+    <message>
+        <source>Written at every change: %1 (%2)</source>
+        <translation>Escrito en cada cambio: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Read every day: %1</source>
+        <translation>Leído cada día: %1</translation>
+    </message>
+    <message>
+        <source>No calendars kept in step yet</source>
+        <translation>Aún no hay calendarios sincronizados</translation>
+    </message>
+</context>
+<context>
+    <name>ExportCalendarF</name>
+    <message>
+        <source>Export Calendar</source>
+        <translation>Exportar calendario</translation>
+    </message>
+    <message>
+        <source>Events: for Google Calendar, Outlook and phones</source>
+        <translation>Eventos: para Google Calendar, Outlook y móviles</translation>
+    </message>
+    <message>
+        <source>Tasks (to-dos): for task apps and Thunderbird</source>
+        <translation>Tareas: para apps de tareas y Thunderbird</translation>
+    </message>
+    <message>
+        <source>Write the file again whenever a project changes</source>
+        <translation>Reescribir el archivo con cada cambio de proyecto</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exportar…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Subject:</source>
+        <translation>Asignatura:</translation>
+    </message>
+    <message>
+        <source>Calendars kept in step:</source>
+        <translation>Calendarios sincronizados:</translation>
+    </message>
+    <message>
+        <source>All subjects</source>
+        <translation>Todas las asignaturas</translation>
+    </message>
+    <message>
+        <source>Where should the calendar file go?</source>
+        <translation>¿Dónde guardar el archivo de calendario?</translation>
+    </message>
+    <message>
+        <source>iCalendar (*.ics)</source>
+        <translation>iCalendar (*.ics)</translation>
+    </message>
+    <message>
+        <source>Duetide could not write &quot;%1&quot;: %2.</source>
+        <translation>Duetide no pudo escribir «%1»: %2.</translation>
+    </message>
+</context>
+<context>
     <name>HelpF</name>
     <message>
         <source>To start using Duetide, make sure the program is on the drive where you plan to keep your data. If it is not, close Duetide, move it to the correct drive and start it again. The first thing to do is to register all of your classes with the Add Subject button. Having done this use the Add Project button to add all of the assessment for each class.</source>
@@ -89,6 +163,97 @@
     <message>
         <source>Version History</source>
         <translation>Versiones</translation>
+    </message>
+</context>
+<context>
+    <name>ImportCalendarF</name>
+    <message>
+        <source>changed</source>
+        <translation>cambiado</translation>
+    </message>
+    <message>
+        <source>held already</source>
+        <translation>ya presente</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>cancelado</translation>
+    </message>
+    <message>
+        <source>past</source>
+        <translation>pasado</translation>
+    </message>
+    <message>
+        <source>new</source>
+        <translation>nuevo</translation>
+    </message>
+    <message>
+        <source>Import Calendar</source>
+        <translation>Importar calendario</translation>
+    </message>
+    <message>
+        <source>Choose File…</source>
+        <translation>Elegir…</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Leer</translation>
+    </message>
+    <message>
+        <source>Read this web address again every day</source>
+        <translation>Volver a leer esta dirección cada día</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>A calendar file, or a web address (http, https, webcal):</source>
+        <translation>Un archivo de calendario o una dirección web (http, https, webcal):</translation>
+    </message>
+    <message>
+        <source>Subject for items that name none:</source>
+        <translation>Asignatura para elementos sin ella:</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Proyecto</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>Entrega</translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>Asignatura</translation>
+    </message>
+    <message>
+        <source>Please open the calendar you wish to import.</source>
+        <translation>Abra el calendario que desea importar.</translation>
+    </message>
+    <message>
+        <source>iCalendar (*.ics *.ical *.ifb *.icalendar);;All files (*)</source>
+        <translation>iCalendar (*.ics *.ical *.ifb *.icalendar);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Reading the calendar from %1…</source>
+        <translation>Leyendo el calendario de %1…</translation>
+    </message>
+    <message>
+        <source>%1 cannot be imported: %2.</source>
+        <translation>%1 no se puede importar: %2.</translation>
+    </message>
+    <message>
+        <source>New subjects: %1</source>
+        <translation>Asignaturas nuevas: %1</translation>
+    </message>
+    <message>
+        <source>%1 items in the calendar, %2 ticked to import.</source>
+        <translation>%1 elementos en el calendario, %2 marcados para importar.</translation>
     </message>
 </context>
 <context>
@@ -168,10 +333,6 @@
     <message>
         <source>With --list: print them as JSON.</source>
         <translation>Con --list: mostrarlos en JSON.</translation>
-    </message>
-    <message>
-        <source>A subject transfer file (.dtxf) to import.</source>
-        <translation>Un archivo de transferencia de materia (.dtxf) para importar.</translation>
     </message>
     <message>
         <source>--json goes with --list.</source>
@@ -517,6 +678,10 @@
         <source>--subject goes with --export-ics or --import-ics.</source>
         <translation>--subject va con --export-ics o --import-ics.</translation>
     </message>
+    <message>
+        <source>A subject transfer file (.dtxf) or a calendar (.ics) to import.</source>
+        <translation>Un archivo de transferencia de asignatura (.dtxf) o un calendario (.ics) para importar.</translation>
+    </message>
 </context>
 <context>
     <name>MenuButF</name>
@@ -566,6 +731,14 @@
     <message>
         <source>Menu</source>
         <translation>Menú</translation>
+    </message>
+    <message>
+        <source>Export Calendar…</source>
+        <translation>Exportar agenda…</translation>
+    </message>
+    <message>
+        <source>Import Calendar…</source>
+        <translation>Importar agenda…</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,80 @@
     </message>
 </context>
 <context>
+    <name>CalendarLinksBox</name>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>all subjects</source>
+        <translation>toutes les matières</translation>
+    </message>
+    <message>
+        <source>Written at every change: %1 (%2)</source>
+        <translation>Écrit à chaque changement : %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Read every day: %1</source>
+        <translation>Lu chaque jour : %1</translation>
+    </message>
+    <message>
+        <source>No calendars kept in step yet</source>
+        <translation>Aucun calendrier tenu à jour</translation>
+    </message>
+</context>
+<context>
+    <name>ExportCalendarF</name>
+    <message>
+        <source>Export Calendar</source>
+        <translation>Exporter le calendrier</translation>
+    </message>
+    <message>
+        <source>Events: for Google Calendar, Outlook and phones</source>
+        <translation>Événements : pour Google Agenda, Outlook et téléphones</translation>
+    </message>
+    <message>
+        <source>Tasks (to-dos): for task apps and Thunderbird</source>
+        <translation>Tâches : pour les applis de tâches et Thunderbird</translation>
+    </message>
+    <message>
+        <source>Write the file again whenever a project changes</source>
+        <translation>Réécrire le fichier à chaque changement de projet</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exporter…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Subject:</source>
+        <translation>Matière :</translation>
+    </message>
+    <message>
+        <source>Calendars kept in step:</source>
+        <translation>Calendriers tenus à jour :</translation>
+    </message>
+    <message>
+        <source>All subjects</source>
+        <translation>Toutes les matières</translation>
+    </message>
+    <message>
+        <source>Where should the calendar file go?</source>
+        <translation>Où mettre le fichier de calendrier ?</translation>
+    </message>
+    <message>
+        <source>iCalendar (*.ics)</source>
+        <translation>iCalendar (*.ics)</translation>
+    </message>
+    <message>
+        <source>Duetide could not write &quot;%1&quot;: %2.</source>
+        <translation>Duetide n&apos;a pas pu écrire « %1 » : %2.</translation>
+    </message>
+</context>
+<context>
     <name>HelpF</name>
     <message>
         <source>To start using Duetide, make sure the program is on the drive where you plan to keep your data. If it is not, close Duetide, move it to the correct drive and start it again. The first thing to do is to register all of your classes with the Add Subject button. Having done this use the Add Project button to add all of the assessment for each class.</source>
@@ -89,6 +163,97 @@
     <message>
         <source>Version History</source>
         <translation>Versions</translation>
+    </message>
+</context>
+<context>
+    <name>ImportCalendarF</name>
+    <message>
+        <source>changed</source>
+        <translation>modifié</translation>
+    </message>
+    <message>
+        <source>held already</source>
+        <translation>déjà présent</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>annulé</translation>
+    </message>
+    <message>
+        <source>past</source>
+        <translation>passé</translation>
+    </message>
+    <message>
+        <source>new</source>
+        <translation>nouveau</translation>
+    </message>
+    <message>
+        <source>Import Calendar</source>
+        <translation>Importer un calendrier</translation>
+    </message>
+    <message>
+        <source>Choose File…</source>
+        <translation>Choisir…</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <source>Read this web address again every day</source>
+        <translation>Relire cette adresse web chaque jour</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>A calendar file, or a web address (http, https, webcal):</source>
+        <translation>Un fichier de calendrier ou une adresse web (http, https, webcal) :</translation>
+    </message>
+    <message>
+        <source>Subject for items that name none:</source>
+        <translation>Matière des éléments sans matière :</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Projet</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>Échéance</translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>Matière</translation>
+    </message>
+    <message>
+        <source>Please open the calendar you wish to import.</source>
+        <translation>Ouvrez le calendrier à importer.</translation>
+    </message>
+    <message>
+        <source>iCalendar (*.ics *.ical *.ifb *.icalendar);;All files (*)</source>
+        <translation>iCalendar (*.ics *.ical *.ifb *.icalendar);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Reading the calendar from %1…</source>
+        <translation>Lecture du calendrier de %1…</translation>
+    </message>
+    <message>
+        <source>%1 cannot be imported: %2.</source>
+        <translation>%1 ne peut pas être importé : %2.</translation>
+    </message>
+    <message>
+        <source>New subjects: %1</source>
+        <translation>Nouvelles matières : %1</translation>
+    </message>
+    <message>
+        <source>%1 items in the calendar, %2 ticked to import.</source>
+        <translation>%1 éléments dans le calendrier, %2 cochés pour l&apos;import.</translation>
     </message>
 </context>
 <context>
@@ -168,10 +333,6 @@
     <message>
         <source>With --list: print them as JSON.</source>
         <translation>Avec --list&#xa0;: les afficher en JSON.</translation>
-    </message>
-    <message>
-        <source>A subject transfer file (.dtxf) to import.</source>
-        <translation>Un fichier de transfert de matière (.dtxf) à importer.</translation>
     </message>
     <message>
         <source>--json goes with --list.</source>
@@ -517,6 +678,10 @@
         <source>--subject goes with --export-ics or --import-ics.</source>
         <translation>--subject va avec --export-ics ou --import-ics.</translation>
     </message>
+    <message>
+        <source>A subject transfer file (.dtxf) or a calendar (.ics) to import.</source>
+        <translation>Un fichier de transfert de matière (.dtxf) ou un calendrier (.ics) à importer.</translation>
+    </message>
 </context>
 <context>
     <name>MenuButF</name>
@@ -566,6 +731,14 @@
     <message>
         <source>Menu</source>
         <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Export Calendar…</source>
+        <translation>Exporter agenda…</translation>
+    </message>
+    <message>
+        <source>Import Calendar…</source>
+        <translation>Importer agenda…</translation>
     </message>
 </context>
 <context>

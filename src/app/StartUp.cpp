@@ -4,6 +4,7 @@
 #include "InstanceChannel.h"
 #include "calendar/CalendarImport.h"
 #include "calendar/Calendars.h"
+#include "calendar/ImportCalendarF.h"
 #include "list/DisplayList.h"
 #include "model/Tables.h"
 #include "platform/Dialogs.h"
@@ -15,6 +16,7 @@
 #include "store/SettingsFile.h"
 #include "store/StoreLock.h"
 #include "store/SubjectsFile.h"
+#include "store/Unsaved.h"
 #include "store/ViewFile.h"
 #include "transfer/Transfer.h"
 #include "windows/MenuButF.h"
@@ -148,13 +150,37 @@ QString ImportHandedCalendar(const QStringList& arguments)
     return ImportSummary(run.outcome);
 }
 
+// Kept exports follow every save of the projects; subscriptions are read
+// now and once a day, in the background.
+void KeepCalendarsInStep()
+{
+    OnSaved([](StoreFile file) {
+        if (file == StoreFile::Projects || file == StoreFile::Subjects)
+            RewriteKeptExports();
+    });
+    auto* daily = new QTimer(MenuButF::Get());
+    daily->setInterval(std::chrono::hours(24));
+    const auto refresh = [] { RefreshSubscriptions(MenuButF::Get(), [] { RefreshList(); }); };
+    QObject::connect(daily, &QTimer::timeout, refresh);
+    daily->start();
+    QTimer::singleShot(0, MenuButF::Get(), refresh);
+}
+
 QString Carry(const PlannerMessage& message)
 {
     if (message.command == ImportCalendarCommand)
         return ImportHandedCalendar(message.arguments);
     MenuButF::Get()->BringForward();
-    if (message.command == ImportCommand && !message.arguments.isEmpty())
-        ImportSubjectFile(message.arguments.constFirst());
+    if (message.command == ImportCommand && !message.arguments.isEmpty()) {
+        const QString file = message.arguments.constFirst();
+        if (file.endsWith(QLatin1String(".ics"), Qt::CaseInsensitive)) {
+            ImportCalendarF window;
+            window.ReadSource(file);
+            window.exec();
+        } else {
+            ImportSubjectFile(file);
+        }
+    }
     return {};
 }
 
@@ -255,6 +281,7 @@ bool Main()
     LoadSettings();
     LoadViewFile();
     LoadCalendarFiles();
+    KeepCalendarsInStep();
     DisplayList();
     if (StartRequest().command != RaiseCommand) // once the event loop runs
         QTimer::singleShot(0, MenuButF::Get(), [] { Carry(StartRequest()); });

@@ -199,7 +199,7 @@ CommandLine RunCommandLine(const QStringList& arguments)
     parser.addOption(tasks);
     parser.addOption(all);
     parser.addPositionalArgument(QStringLiteral("file"),
-                                 tr("A subject transfer file (.dtxf) to import."),
+                                 tr("A subject transfer file (.dtxf) or a calendar (.ics) to import."),
                                  QStringLiteral("[file]"));
 
     const auto wrong = [&parser](const QString& error) {

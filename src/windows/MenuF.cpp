@@ -5,6 +5,8 @@
 #include "Controls.h"
 #include "HelpF.h"
 #include "OptionsF.h"
+#include "calendar/ExportCalendarF.h"
+#include "calendar/ImportCalendarF.h"
 #include "list/DisplayList.h"
 #include "model/Tables.h"
 #include "transfer/SubjSelectF.h"
@@ -28,6 +30,18 @@ void ShowExport()
 {
     SubjSelectF select;
     select.exec();
+}
+
+void ShowCalendarExport()
+{
+    ExportCalendarF window;
+    window.exec();
+}
+
+void ShowCalendarImport()
+{
+    ImportCalendarF window;
+    window.exec();
 }
 
 void SwitchView()
@@ -68,9 +82,11 @@ MenuF::MenuF(QWidget* bar)
     , ImpBut(AddButton("ImpBut", tr("Import Projects"), {11, 109, 120, 18}, MainM::ImportSubject))
     , ExpBut(AddButton("ExpBut", tr("Export Projects"), {11, 134, 120, 18}, ShowExport))
     , SwitchBut(AddButton("SwitchBut", tr("Switch View"), {11, 165, 120, 18}, SwitchView))
+    , ExpCalBut(AddButton("ExpCalBut", tr("Export Calendar…"), {11, 196, 120, 18}, ShowCalendarExport))
+    , ImpCalBut(AddButton("ImpCalBut", tr("Import Calendar…"), {11, 220, 120, 18}, ShowCalendarImport))
 {
     setWindowTitle(tr("Menu"));
-    setFixedSize(143, 195);
+    setFixedSize(143, 250);
     setWindowModality(Qt::WindowModal);
     setAttribute(Qt::WA_DeleteOnClose);
     QFont bold = CloseBut->font();
@@ -78,6 +94,7 @@ MenuF::MenuF(QWidget* bar)
     CloseBut->setFont(bold);
     AddLine(this, "Separator1", {11, 101, 120, 2}, QFrame::HLine);
     AddLine(this, "Separator2", {11, 158, 120, 2}, QFrame::HLine);
+    AddLine(this, "Separator3", {11, 189, 120, 2}, QFrame::HLine);
 }
 
 QPushButton* MenuF::AddButton(const char* name, const QString& caption, const QRect& geometry,

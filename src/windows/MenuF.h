@@ -25,6 +25,8 @@ public:
     QPushButton* ImpBut;
     QPushButton* ExpBut;
     QPushButton* SwitchBut;
+    QPushButton* ExpCalBut;
+    QPushButton* ImpCalBut;
 
 private:
     explicit MenuF(QWidget* bar);

@@ -2,6 +2,7 @@
 // The command line of the real program, run with no display at all: the
 // options must work there, print where they should and create nothing.
 #include "model/DayNumbers.h"
+#include "support/TestSupport.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -259,20 +260,9 @@ private Q_SLOTS:
         QVERIFY(huge.open(QIODevice::WriteOnly));
         huge.write("BEGIN:VCALENDAR\r\n" + QByteArray(9 * 1024 * 1024, 'x'));
         huge.close();
-        QProcess server;
-        const auto stop = qScopeGuard([&server] {
-            server.kill();
-            server.waitForFinished();
-        });
-        server.setWorkingDirectory(site.path());
-        server.start(QStringLiteral("/usr/bin/python3"),
-                     {QStringLiteral("-u"), QStringLiteral("-m"), QStringLiteral("http.server"),
-                      QStringLiteral("--bind"), QStringLiteral("127.0.0.1"), QStringLiteral("0")});
-        QVERIFY(server.waitForReadyRead(10000));
-        const QRegularExpressionMatch port =
-            QRegularExpression(QStringLiteral("port (\\d+)")).match(QString::fromUtf8(server.readAll()));
-        QVERIFY(port.hasMatch());
-        const QString base = QStringLiteral("http://127.0.0.1:%1/").arg(port.captured(1));
+        LocalWebServer server(site.path());
+        QVERIFY(server.Running());
+        const QString base = server.Address({});
 
         const Run fetched = Duetide({QStringLiteral("--import-ics"), base + QStringLiteral("feed.ics?token=s3cret"),
                                      QStringLiteral("--subject"), QStringLiteral("Art")});

@@ -92,7 +92,7 @@ class TestEndToEnd : public QObject
     QRect OpenPanel(const QRect& bar)
     {
         Click(bar, TriangleButton);
-        return WaitForWindow(QStringLiteral("Menu"), QSize(143, 195));
+        return WaitForWindow(QStringLiteral("Menu"), QSize(143, 250));
     }
 
     QRect BarNow() { return WaitForWindow(QStringLiteral("Duetide"), BarSize); }

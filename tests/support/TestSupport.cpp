@@ -12,6 +12,7 @@
 #include "store/Unsaved.h"
 #include "windows/MenuButF.h"
 
+#include <QRegularExpression>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDialog>
@@ -141,6 +142,7 @@ void ResetPlanner()
     MainM::ForgetDataFiles();
     MainM::ForgetUnsaved();
     MainM::OnTablesMerged({});
+    MainM::OnSaved({});
     ClearTables();
     MainM::NextProjectID = 0;
     MainM::DataRoot = {};
@@ -197,6 +199,35 @@ void RunningPlanner::WriteStore(const QString& name, const QByteArray& content) 
 bool RunningPlanner::InStore(const QString& name) const
 {
     return m_volume->Exists(PlannerStore + name);
+}
+
+LocalWebServer::LocalWebServer(const QString& folder)
+    : m_server(std::make_unique<QProcess>())
+{
+    m_server->setWorkingDirectory(folder);
+    m_server->setProcessChannelMode(QProcess::MergedChannels);
+    m_server->start(QStringLiteral("/usr/bin/python3"),
+                    {QStringLiteral("-u"), QStringLiteral("-m"), QStringLiteral("http.server"),
+                     QStringLiteral("--bind"), QStringLiteral("127.0.0.1"), QStringLiteral("0")});
+    QString said;
+    const QRegularExpression port(QStringLiteral("port (\\d+)"));
+    while (!port.match(said).hasMatch() && m_server->waitForReadyRead(10000))
+        said += QString::fromUtf8(m_server->readAll());
+    if (const QRegularExpressionMatch match = port.match(said); match.hasMatch())
+        m_base = QStringLiteral("http://127.0.0.1:%1/").arg(match.captured(1));
+}
+
+LocalWebServer::~LocalWebServer()
+{
+    Stop();
+}
+
+void LocalWebServer::Stop()
+{
+    if (m_server->state() != QProcess::NotRunning) {
+        m_server->kill();
+        m_server->waitForFinished();
+    }
 }
 
 std::shared_ptr<SubjectDef> MakeSubject(const QString& name, QColor colour)

@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QDate>
 #include <QList>
+#include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -113,6 +114,25 @@ public:
 
 private:
     std::unique_ptr<TempVolume> m_volume;
+};
+
+// A real web server on 127.0.0.1 (Python's http.server) serving a folder.
+class LocalWebServer
+{
+public:
+    explicit LocalWebServer(const QString& folder);
+    ~LocalWebServer();
+    LocalWebServer(const LocalWebServer&) = delete;
+    LocalWebServer& operator=(const LocalWebServer&) = delete;
+
+    bool Running() const { return !m_base.isEmpty(); }
+    // The address of a file in the folder; `path` may carry a query.
+    QString Address(const QString& path) const { return m_base + path; }
+    void Stop();
+
+private:
+    std::unique_ptr<QProcess> m_server;
+    QString m_base;
 };
 
 // A subject or a project for a test's tables.

@@ -2,6 +2,8 @@
 // Lays out a sample data store, starts the planner on it and writes
 // screenshots of what a user sees into the folder given (docs/ by default).
 // Run it on an X server: xvfb-run -a -s "-screen 0 1280x1024x24" duetide_screenshots docs
+#include "calendar/ExportCalendarF.h"
+#include "calendar/ImportCalendarF.h"
 #include "editors/ProjPropF.h"
 #include "editors/ProjectEditing.h"
 #include "editors/SubjEdit.h"
@@ -179,6 +181,15 @@ int main(int argc, char** argv)
     delete options;
     GrabModal<AboutF>(QStringLiteral("about.png"));
     AboutF().exec();
+
+    GrabModal<ExportCalendarF>(QStringLiteral("export-calendar.png"));
+    ExportCalendarF().exec();
+    GrabModal<ImportCalendarF>(QStringLiteral("import-calendar.png"));
+    {
+        ImportCalendarF import;
+        import.ReadSource(QStringLiteral(DUETIDE_TESTS_DIR "/data/calendars/learning_platform.ics"));
+        import.exec();
+    }
 
     ResetPlanner();
     return 0;

@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "ImportPlan.h"
+#include "windows/Dialog.h"
+
+class CalendarLinksBox;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTreeWidget;
+
+// A calendar file or web address read and shown before anything changes:
+// which items become projects, which update one, which the planner holds
+// already, and the subjects that will be made. The user ticks, then imports.
+class ImportCalendarF : public Dialog
+{
+    Q_OBJECT
+
+public:
+    ImportCalendarF();
+
+    QLineEdit* SourceTxt;
+    QPushButton* ChooseBut;
+    QPushButton* ReadBut;
+    QLabel* StatusLbl;
+    QComboBox* SubjectCmb;
+    QTreeWidget* ItemsList;
+    QLabel* NewSubjectsLbl;
+    QCheckBox* SubscribeChk;
+    CalendarLinksBox* LinksBox;
+    QPushButton* ImportBut;
+    QPushButton* CloseBut;
+
+    // Reads and shows a calendar at once (a file opened from elsewhere).
+    void ReadSource(const QString& source);
+
+private:
+    void Open();
+    void ChooseBut_Action();
+    void ReadBut_Action();
+    void SubjectCmb_Change();
+    void ItemsList_Change();
+    void ImportBut_Action();
+
+    void Take(const QString& source, const QByteArray& bytes, const QString& error);
+    void ShowPlan();
+    void ShowStatus(const QString& text, bool problem);
+
+    QString m_source;
+    MainM::CalendarReading m_reading;
+    MainM::ImportPlan m_plan;
+};

@@ -1,0 +1,168 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The calendar windows on a running planner, and the calendars it keeps in
+// step: a kept export written again at each change, a subscription read in
+// the background from a real web server.
+#include "calendar/CalendarLinksBox.h"
+#include "calendar/Calendars.h"
+#include "calendar/ExportCalendarF.h"
+#include "calendar/ImportCalendarF.h"
+#include "list/ProjectF.h"
+#include "model/DayNumbers.h"
+#include "model/Tables.h"
+#include "store/CalendarFiles.h"
+#include "store/ProjectsFile.h"
+#include "support/TestSupport.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTreeWidget>
+
+using namespace MainM;
+using Kind = platform::DialogRequest::Kind;
+
+namespace {
+
+const QDate Today(2026, 12, 12);
+const QString Platform = QStringLiteral(DUETIDE_TESTS_DIR "/data/calendars/learning_platform.ics");
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestCalendarWindows : public QObject
+{
+    Q_OBJECT
+
+    RunningPlanner m_planner;
+
+private Q_SLOTS:
+    void init() { m_planner.Start(Today); }
+    void cleanup() { m_planner.Stop(); }
+
+    void previewThenImport()
+    {
+        ImportCalendarF window;
+        window.ReadSource(Platform);
+        QTreeWidget* items = window.ItemsList;
+        QCOMPARE(items->topLevelItemCount(), 3);
+        QCOMPARE(items->topLevelItem(0)->checkState(0), Qt::Checked);
+        QVERIFY(items->topLevelItem(2)->isDisabled()); // cancelled
+        QCOMPARE(window.NewSubjectsLbl->text(), QStringLiteral("New subjects: HIST101, CHEM200"));
+        QVERIFY(!window.SubscribeChk->isEnabled()); // a file, not a web address
+
+        items->topLevelItem(1)->setCheckState(0, Qt::Unchecked);
+        QCOMPARE(window.NewSubjectsLbl->text(), QStringLiteral("New subjects: HIST101"));
+        {
+            ScriptedDialogs dialogs;
+            dialogs.AnswerYes(); // the summary
+            QTest::mouseClick(window.ImportBut, Qt::LeftButton);
+            QCOMPARE(dialogs.Asked().size(), 1);
+            QCOMPARE(dialogs.Asked()[0].kind, Kind::Notice);
+            QCOMPARE(dialogs.Asked()[0].text, QStringLiteral("Added 1 projects, updated 0. New subjects: HIST101."));
+        }
+        QCOMPARE(ProjectCount, 0);
+        QVERIFY(Projects[0]->Form); // on the screen
+        QVERIFY(m_planner.ReadStore(QStringLiteral("Projects.txt")).contains("\"HIST101\""));
+        QVERIFY(!m_planner.ReadStore(QStringLiteral("Subjects.txt")).contains("CHEM200"));
+        QVERIFY(m_planner.ReadStore(QStringLiteral("Calendar Items.txt")).contains("1234%40platform"));
+
+        ImportCalendarF again;
+        again.ReadSource(Platform);
+        QCOMPARE(again.ItemsList->topLevelItem(0)->text(3), QStringLiteral("held already"));
+        QVERIFY(again.ItemsList->topLevelItem(0)->isDisabled());
+        QCOMPARE(again.ItemsList->topLevelItem(1)->checkState(0), Qt::Checked);
+    }
+
+    void whatIsNoCalendarChangesNothing()
+    {
+        const QByteArray projects = m_planner.ReadStore(QStringLiteral("Projects.txt"));
+        ImportCalendarF window;
+        window.ReadSource(QStringLiteral(DUETIDE_TESTS_DIR "/CMakeLists.txt"));
+        QCOMPARE(window.StatusLbl->text(),
+                 QStringLiteral("CMakeLists.txt cannot be imported: it is not a calendar."));
+        QCOMPARE(window.ItemsList->topLevelItemCount(), 0);
+        QVERIFY(!window.ImportBut->isEnabled());
+        QCOMPARE(m_planner.ReadStore(QStringLiteral("Projects.txt")), projects);
+        QVERIFY(!m_planner.InStore(QStringLiteral("Calendar Items.txt")));
+    }
+
+    // A kept export is written again at every save of the projects, until
+    // it is removed.
+    void aKeptExportFollowsEveryChange()
+    {
+        AddSubjectEntry(MakeSubject(QStringLiteral("History")));
+        AddProjectEntry(MakeProject(QStringLiteral("Essay"), QStringLiteral("History"),
+                                    DayNumberOf(Today.addDays(9))));
+        const QTemporaryDir phone;
+        const QString ics = phone.filePath(QStringLiteral("deadlines.ics"));
+        ExportCalendarF window;
+        window.KeepChk->setChecked(true);
+        {
+            ScriptedDialogs dialogs;
+            dialogs.Choose(ics);
+            QTest::mouseClick(window.ExportBut, Qt::LeftButton);
+            QCOMPARE(dialogs.Asked().size(), 1);
+        }
+        QVERIFY(ReadAll(ics).contains("SUMMARY:Essay"));
+        QCOMPARE(m_planner.ReadStore(QStringLiteral("Calendars.txt")),
+                 "export\t" + QUrl::toPercentEncoding(ics) + "\t\tevents\t\r\n");
+
+        Projects[0]->PName = QStringLiteral("Essay on the war");
+        SaveProjects();
+        QVERIFY(ReadAll(ics).contains("SUMMARY:Essay on the war"));
+
+        CalendarLinksBox box(nullptr, {0, 0, 400, 100});
+        box.LinksList->setCurrentRow(0);
+        QTest::mouseClick(box.RemoveBut, Qt::LeftButton);
+        QCOMPARE(m_planner.ReadStore(QStringLiteral("Calendars.txt")), QByteArray());
+        Projects[0]->PName = QStringLiteral("Essay, renamed again");
+        SaveProjects();
+        QVERIFY(!ReadAll(ics).contains("renamed again"));
+    }
+
+    // Read in the background from a real server; a server that is down is
+    // told once, not at every refresh.
+    void subscriptionsAreReadInTheBackground()
+    {
+        QTemporaryDir site;
+        QVERIFY(QFile::copy(Platform, site.filePath(QStringLiteral("school.ics"))));
+        auto server = std::make_unique<LocalWebServer>(site.path());
+        QVERIFY(server->Running());
+        const QString feed = server->Address(QStringLiteral("school.ics?token=s3cret"));
+        KeepLink({CalendarLink::Kind::Subscription, feed, QString(), false, {}});
+
+        int changes = 0;
+        RefreshSubscriptions(this, [&changes] { ++changes; });
+        QTRY_COMPARE(changes, 1);
+        QCOMPARE(ProjectCount, 1); // the two to come; the cancelled one not
+        QVERIFY(m_planner.ReadStore(QStringLiteral("Calendar Items.txt")).contains("school.ics"));
+
+        RefreshSubscriptions(this, [&changes] { ++changes; });
+        QTest::qWait(500);
+        QCOMPARE(changes, 1); // nothing new
+
+        server.reset();
+        ScriptedDialogs dialogs;
+        dialogs.AnswerYes();
+        RefreshSubscriptions(this, {});
+        QTRY_COMPARE(dialogs.Asked().size(), 1);
+        QCOMPARE(dialogs.Asked()[0].kind, Kind::Notice);
+        QVERIFY(dialogs.Asked()[0].text.startsWith(
+            QStringLiteral("The calendar from http://127.0.0.1/… could not be read: ")));
+        QVERIFY(!dialogs.Asked()[0].text.contains(QLatin1String("s3cret")));
+        RefreshSubscriptions(this, {});
+        QTest::qWait(500);
+        QCOMPARE(dialogs.Asked().size(), 1);
+        LoadCalendarFiles(); // the problem is kept, so that a restart stays quiet
+        QVERIFY(!CalendarLinks.at(0).lastProblem.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestCalendarWindows)
+#include "tst_calendarwindows.moc"
