@@ -4,6 +4,7 @@
 #include "model/Tables.h"
 #include "support/TestSupport.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -115,6 +116,47 @@ private Q_SLOTS:
         essay->Description = QStringLiteral("new notes");
         QCOMPARE(ProjectUid(*essay, m_options.storeId), before);
         QVERIFY(ProjectUid(*essay, QStringLiteral("another")) != before);
+    }
+
+    // Another calendar program takes every item in, as events and as tasks.
+    void calcurseImportsEveryItem_data()
+    {
+        QTest::addColumn<int>("form");
+        QTest::addColumn<QString>("report");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("events") << int(CalendarForm::Events) << "0 apps / 3 events / 0 todos / 0 skipped"
+                                << "apts";
+        QTest::newRow("tasks") << int(CalendarForm::Tasks) << "0 apps / 0 events / 3 todos / 0 skipped"
+                               << "todo";
+    }
+    void calcurseImportsEveryItem()
+    {
+        QFETCH(int, form);
+        QFETCH(QString, report);
+        QFETCH(QString, stored);
+        m_options.form = CalendarForm(form);
+        auto essay = Add(QStringLiteral("Essay, \"draft\""), QStringLiteral("History"), ClassUrgent, 20, 4);
+        essay->Description = QStringLiteral("Two pages|Bring ''Hamlet''; and a pen");
+        Add(QStringLiteral("Sketch"), QStringLiteral("Art"), ClassComplete, -1, 5);
+        Add(QStringLiteral("Portfolio"), QStringLiteral("Art"), ClassImportant, WeightingNone, 6);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("export.ics"));
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(ExportCalendar(m_projects, m_options));
+        out.close();
+        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("calcurse"))));
+        QProcess calcurse;
+        calcurse.start(QStringLiteral("calcurse"),
+                       {QStringLiteral("-D"), dir.filePath(QStringLiteral("calcurse")),
+                        QStringLiteral("-i"), file});
+        QVERIFY(calcurse.waitForFinished(30000));
+        const QString said = QString::fromUtf8(calcurse.readAll());
+        QVERIFY2(calcurse.exitCode() == 0, qPrintable(said));
+        QVERIFY2(said.contains(report), qPrintable(said));
+        QFile kept(dir.filePath(QStringLiteral("calcurse/") + stored));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QVERIFY(kept.readAll().contains("Essay, \"draft\""));
     }
 
     void hiddenSubjectsAreLeftOut()

@@ -349,6 +349,29 @@ private Q_SLOTS:
         Quit(BarNow());
     }
 
+    // The command line must not write under a running planner: it hands the
+    // calendar over, the planner imports it, and the summary comes back.
+    void aCalendarFromTheCommandLineGoesToTheRunningPlanner()
+    {
+        const QString pupil = QStringLiteral("079012");
+        QVERIFY(Start(pupil).isValid());
+        QProcess command;
+        command.start(m_dir.filePath(pupil + QStringLiteral("/duetide")),
+                      {QStringLiteral("--import-ics"),
+                       QStringLiteral(DUETIDE_TESTS_DIR "/data/calendars/learning_platform.ics"),
+                       QStringLiteral("--all")});
+        QVERIFY(command.waitForFinished(30000));
+        QCOMPARE(QString::fromUtf8(command.readAllStandardError()), QString());
+        QCOMPARE(command.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(command.readAllStandardOutput()),
+                 QStringLiteral("Added 2 projects, updated 0. New subjects: HIST101, CHEM200.\n"));
+        QVERIFY(WaitFor([&] { return Windows(QStringLiteral("Project"), StripSize).size() == 2; }));
+        Quit(BarNow());
+        const QByteArray projects = Read(Store(pupil, QStringLiteral("Projects.txt")));
+        QVERIFY(projects.startsWith("2\r\n"));
+        QVERIFY(projects.contains("\"Lab report 3 is due\",\"CHEM200\""));
+    }
+
     // One planner per store: a second start on the same store hands over to
     // the running one and ends; a planner of another store runs beside it.
     void oneStoreOnePlanner()
