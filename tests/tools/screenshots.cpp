@@ -186,9 +186,14 @@ int main(int argc, char** argv)
     ExportCalendarF().exec();
     GrabModal<ImportCalendarF>(QStringLiteral("import-calendar.png"));
     {
+        // Where a downloaded calendar would be.
+        const QString download = QDir::temp().filePath(QStringLiteral("course-calendar.ics"));
+        QFile::remove(download);
+        QFile::copy(QStringLiteral(DUETIDE_TESTS_DIR "/data/calendars/learning_platform.ics"), download);
         ImportCalendarF import;
-        import.ReadSource(QStringLiteral(DUETIDE_TESTS_DIR "/data/calendars/learning_platform.ics"));
+        import.ReadSource(download);
         import.exec();
+        QFile::remove(download);
     }
 
     ResetPlanner();
