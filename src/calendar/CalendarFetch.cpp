@@ -8,6 +8,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
+#include <QTimer>
 #include <QUrl>
 
 namespace MainM {
@@ -88,6 +89,9 @@ void FetchCalendar(const QString& address, QObject* context,
                              reply->abort();
                          }
                      });
+    // The transfer timeout counts silence only: a server that drips a byte
+    // at a time is stopped by the whole fetch's limit.
+    QTimer::singleShot(std::chrono::seconds(2 * CalendarFetchSeconds), reply, &QNetworkReply::abort);
     QPointer<QObject> guard(context);
     QObject::connect(reply, &QNetworkReply::finished, reply,
                      [reply, tooLarge, guard, done = std::move(done)] {

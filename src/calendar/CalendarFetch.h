@@ -13,6 +13,7 @@ class QObject;
 // holds up the planner.
 namespace MainM {
 
+// Silence for this long ends a fetch, and so does twice as long in all.
 constexpr int CalendarFetchSeconds = 30;
 
 struct FetchedCalendar
