@@ -740,6 +740,10 @@
         <source>Import Calendar…</source>
         <translation>Kalender-Import…</translation>
     </message>
+    <message>
+        <source>Workload</source>
+        <translation>Arbeitslast</translation>
+    </message>
 </context>
 <context>
     <name>MoreF</name>
@@ -831,6 +835,14 @@
     <message>
         <source>Notes:</source>
         <translation>Notizen:</translation>
+    </message>
+    <message>
+        <source>%1 other deadlines that week, %2 of them heavy</source>
+        <translation>%1 weitere Abgaben in der Woche, %2 davon schwer</translation>
+    </message>
+    <message>
+        <source>%1 other deadlines that week</source>
+        <translation>%1 weitere Abgaben in der Woche</translation>
     </message>
 </context>
 <context>
@@ -958,6 +970,76 @@
     <message>
         <source>Please select the subject that you wish to export.</source>
         <translation>Welches Fach möchten Sie exportieren?</translation>
+    </message>
+</context>
+<context>
+    <name>WorkloadChart</name>
+    <message>
+        <source>clash</source>
+        <translation>Häufung</translation>
+    </message>
+</context>
+<context>
+    <name>WorkloadF</name>
+    <message>
+        <source>Workload</source>
+        <translation>Arbeitslast</translation>
+    </message>
+    <message>
+        <source>Press a week to list its work.</source>
+        <translation>Eine Woche anklicken, um ihre Arbeiten zu sehen.</translation>
+    </message>
+    <message>
+        <source>Save as image</source>
+        <translation>Als Bild speichern</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>A block for each deadline, in its subject&apos;s colour. The figure above a bar adds up its known weightings: a rough sign of effort only, as each is a share of its own subject&apos;s grade.</source>
+        <translation>Ein Block je Abgabe, in der Farbe ihres Fachs. Die Zahl darüber addiert die bekannten Gewichtungen: nur ein grober Hinweis auf den Aufwand, da jede ein Anteil an der Note ihres Fachs ist.</translation>
+    </message>
+    <message>
+        <source>A clash: at least</source>
+        <translation>Häufung ab</translation>
+    </message>
+    <message>
+        <source>deadlines, or</source>
+        <translation>Abgaben, oder</translation>
+    </message>
+    <message>
+        <source>heavy ones of</source>
+        <translation>schwere ab</translation>
+    </message>
+    <message>
+        <source>% or more</source>
+        <translation>% oder mehr</translation>
+    </message>
+    <message>
+        <source>Week of %1: %2 deadlines, %3 of them heavy%4</source>
+        <translation>Woche vom %1: %2 Abgaben, %3 davon schwer%4</translation>
+    </message>
+    <message>
+        <source> (a clash)</source>
+        <translation> (eine Häufung)</translation>
+    </message>
+    <message>
+        <source>Where should the picture go?</source>
+        <translation>Wohin soll das Bild?</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>PNG-Bild (*.png)</translation>
+    </message>
+    <message>
+        <source>Workload.png</source>
+        <translation>Arbeitslast.png</translation>
+    </message>
+    <message>
+        <source>Duetide could not write &quot;%1&quot;.</source>
+        <translation>Duetide konnte „%1“ nicht schreiben.</translation>
     </message>
 </context>
 <context>

@@ -740,6 +740,10 @@
         <source>Import Calendar…</source>
         <translation>Importar agenda…</translation>
     </message>
+    <message>
+        <source>Workload</source>
+        <translation>Carga</translation>
+    </message>
 </context>
 <context>
     <name>MoreF</name>
@@ -831,6 +835,14 @@
     <message>
         <source>Notes:</source>
         <translation>Notas:</translation>
+    </message>
+    <message>
+        <source>%1 other deadlines that week, %2 of them heavy</source>
+        <translation>%1 entregas más esa semana, %2 de ellas pesadas</translation>
+    </message>
+    <message>
+        <source>%1 other deadlines that week</source>
+        <translation>%1 entregas más esa semana</translation>
     </message>
 </context>
 <context>
@@ -958,6 +970,76 @@
     <message>
         <source>Please select the subject that you wish to export.</source>
         <translation>¿Qué materia quiere exportar?</translation>
+    </message>
+</context>
+<context>
+    <name>WorkloadChart</name>
+    <message>
+        <source>clash</source>
+        <translation>choque</translation>
+    </message>
+</context>
+<context>
+    <name>WorkloadF</name>
+    <message>
+        <source>Workload</source>
+        <translation>Carga</translation>
+    </message>
+    <message>
+        <source>Press a week to list its work.</source>
+        <translation>Pulse una semana para ver sus trabajos.</translation>
+    </message>
+    <message>
+        <source>Save as image</source>
+        <translation>Guardar como imagen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>A block for each deadline, in its subject&apos;s colour. The figure above a bar adds up its known weightings: a rough sign of effort only, as each is a share of its own subject&apos;s grade.</source>
+        <translation>Un bloque por entrega, del color de su asignatura. La cifra sobre una barra suma los pesos conocidos: solo una idea aproximada del esfuerzo, pues cada uno es una parte de la nota de su propia asignatura.</translation>
+    </message>
+    <message>
+        <source>A clash: at least</source>
+        <translation>Choque: al menos</translation>
+    </message>
+    <message>
+        <source>deadlines, or</source>
+        <translation>entregas, o</translation>
+    </message>
+    <message>
+        <source>heavy ones of</source>
+        <translation>pesadas de</translation>
+    </message>
+    <message>
+        <source>% or more</source>
+        <translation>% o más</translation>
+    </message>
+    <message>
+        <source>Week of %1: %2 deadlines, %3 of them heavy%4</source>
+        <translation>Semana del %1: %2 entregas, %3 de ellas pesadas%4</translation>
+    </message>
+    <message>
+        <source> (a clash)</source>
+        <translation> (un choque)</translation>
+    </message>
+    <message>
+        <source>Where should the picture go?</source>
+        <translation>¿Dónde guardar la imagen?</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Imagen PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Workload.png</source>
+        <translation>Carga.png</translation>
+    </message>
+    <message>
+        <source>Duetide could not write &quot;%1&quot;.</source>
+        <translation>Duetide no pudo escribir «%1».</translation>
     </message>
 </context>
 <context>

@@ -740,6 +740,10 @@
         <source>Import Calendar…</source>
         <translation>Importer agenda…</translation>
     </message>
+    <message>
+        <source>Workload</source>
+        <translation>Charge</translation>
+    </message>
 </context>
 <context>
     <name>MoreF</name>
@@ -831,6 +835,14 @@
     <message>
         <source>Notes:</source>
         <translation>Notes&#xa0;:</translation>
+    </message>
+    <message>
+        <source>%1 other deadlines that week, %2 of them heavy</source>
+        <translation>%1 autres échéances cette semaine, dont %2 lourdes</translation>
+    </message>
+    <message>
+        <source>%1 other deadlines that week</source>
+        <translation>%1 autres échéances cette semaine</translation>
     </message>
 </context>
 <context>
@@ -958,6 +970,76 @@
     <message>
         <source>Please select the subject that you wish to export.</source>
         <translation>Quelle matière voulez-vous exporter&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>WorkloadChart</name>
+    <message>
+        <source>clash</source>
+        <translation>conflit</translation>
+    </message>
+</context>
+<context>
+    <name>WorkloadF</name>
+    <message>
+        <source>Workload</source>
+        <translation>Charge</translation>
+    </message>
+    <message>
+        <source>Press a week to list its work.</source>
+        <translation>Cliquez sur une semaine pour voir ses travaux.</translation>
+    </message>
+    <message>
+        <source>Save as image</source>
+        <translation>Enregistrer l&apos;image</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>A block for each deadline, in its subject&apos;s colour. The figure above a bar adds up its known weightings: a rough sign of effort only, as each is a share of its own subject&apos;s grade.</source>
+        <translation>Un bloc par échéance, dans la couleur de sa matière. Le nombre au-dessus d&apos;une barre additionne les poids connus : une simple indication de l&apos;effort, car chacun est une part de la note de sa propre matière.</translation>
+    </message>
+    <message>
+        <source>A clash: at least</source>
+        <translation>Conflit : au moins</translation>
+    </message>
+    <message>
+        <source>deadlines, or</source>
+        <translation>échéances, ou</translation>
+    </message>
+    <message>
+        <source>heavy ones of</source>
+        <translation>lourdes de</translation>
+    </message>
+    <message>
+        <source>% or more</source>
+        <translation>% ou plus</translation>
+    </message>
+    <message>
+        <source>Week of %1: %2 deadlines, %3 of them heavy%4</source>
+        <translation>Semaine du %1 : %2 échéances, dont %3 lourdes%4</translation>
+    </message>
+    <message>
+        <source> (a clash)</source>
+        <translation> (un conflit)</translation>
+    </message>
+    <message>
+        <source>Where should the picture go?</source>
+        <translation>Où mettre l&apos;image ?</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Image PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Workload.png</source>
+        <translation>Charge.png</translation>
+    </message>
+    <message>
+        <source>Duetide could not write &quot;%1&quot;.</source>
+        <translation>Duetide n&apos;a pas pu écrire « %1 ».</translation>
     </message>
 </context>
 <context>

@@ -45,8 +45,7 @@ QByteArray Utf8(const QString& text)
 // The date the planner shows for a day number.
 icaltimetype DateOf(qint32 dayNumber, int daysLater = 0)
 {
-    const QDate date =
-        QLocale::c().toDate(CDate(dayNumber), QStringLiteral("d-MMM-yyyy")).addDays(daysLater);
+    const QDate date = DateOfDayNumber(dayNumber).addDays(daysLater);
     icaltimetype time = icaltime_null_date();
     time.year = date.year();
     time.month = date.month();

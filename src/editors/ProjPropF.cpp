@@ -6,6 +6,7 @@
 #include "model/DayNumbers.h"
 #include "model/Tables.h"
 #include "model/Wording.h"
+#include "model/Workload.h"
 #include "platform/Clock.h"
 #include "store/Fields.h"
 #include "store/ProjectsFile.h"
@@ -51,6 +52,7 @@ ProjPropF::ProjPropF()
     , NotesTxt(Placed(new QPlainTextEdit(this), "NotesTxt", {6, 116, 404, 81}))
     , DoneBut(Placed(new QPushButton(tr("Done"), this), "DoneBut", {323, 201, 87, 20}))
     , DateErrorLbl(AddLabel("DateErrorLbl", DateHint(), {6, 201, 310, 20}))
+    , ClashLbl(AddLabel("ClashLbl", QString(), {6, 201, 310, 20}))
     , NotesShortenedLbl(AddLabel("NotesShortenedLbl",
                                  tr("Too long to edit here: shown shortened, kept as they are"),
                                  {80, 99, 330, 17}))
@@ -73,6 +75,8 @@ ProjPropF::ProjPropF()
     DoneBut->setDefault(true);
     SetTextColour(DateErrorLbl, Qt::red);
     DateErrorLbl->hide();
+    SetTextColour(ClashLbl, QColor(170, 90, 0));
+    ClashLbl->hide();
     SetTextColour(NotesShortenedLbl, Qt::darkGray);
     NotesShortenedLbl->hide();
 
@@ -124,6 +128,7 @@ bool ProjPropF::Display()
     Updating = false;
     if (selected >= 0)
         SubjectCmb_TextChanged(SubjectCmb->currentText());
+    ShowCrowd();
     return exec() == QDialog::Accepted;
 }
 
@@ -135,6 +140,7 @@ void ProjPropF::WeightTxt_TextChange(const QString& text)
         WeightingV = WeightingUnknown;
     else
         WeightingV = LeadingWeighting(text);
+    ShowCrowd();
 }
 
 void ProjPropF::SubjectCmb_TextChanged(const QString& text)
@@ -146,11 +152,30 @@ void ProjPropF::SubjectCmb_TextChanged(const QString& text)
 void ProjPropF::DueDateTxt_TextChange()
 {
     ShowDateError(false);
+    ShowCrowd();
+}
+
+void ProjPropF::ShowCrowd()
+{
+    bool dateReads = false;
+    const qint32 due = MainM::CIntOfDate(DueDateTxt->text(), &dateReads);
+    const MainM::WeekCrowd crowd =
+        dateReads ? MainM::CrowdInWeekOf(due, MainM::IsHeavy(WeightingV, MainM::Clashes), EditID,
+                                         MainM::Clashes)
+                  : MainM::WeekCrowd{};
+    ClashLbl->setVisible(crowd.clash && !DateErrorLbl->isVisible());
+    if (crowd.clash)
+        qobject_cast<QLabel*>(ClashLbl)->setText(
+            crowd.heavyOthers > 0
+                ? tr("%1 other deadlines that week, %2 of them heavy").arg(crowd.others).arg(crowd.heavyOthers)
+                : tr("%1 other deadlines that week").arg(crowd.others));
 }
 
 void ProjPropF::ShowDateError(bool shown)
 {
     DateErrorLbl->setVisible(shown);
+    if (shown)
+        ClashLbl->hide();
     QPalette palette;
     if (shown)
         palette.setColor(QPalette::Text, Qt::red);

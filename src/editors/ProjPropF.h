@@ -47,8 +47,12 @@ private:
     void DueDateTxt_TextChange();
     void DoneBut_Action();
     void ShowDateError(bool shown);
+    // Tells of the other deadlines in the week of the date typed, when they
+    // crowd it; Done is never held up by it.
+    void ShowCrowd();
 
     QWidget* DateErrorLbl;
+    QWidget* ClashLbl;
     QWidget* NotesShortenedLbl;
     bool Updating = false;
     bool m_notesShortened = false;

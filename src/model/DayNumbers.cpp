@@ -138,4 +138,9 @@ QString CDate(qint32 dayNumber)
     return QStringLiteral("%1-%2-%3").arg(day).arg(QLatin1String(MonthNames[month])).arg(year);
 }
 
+QDate DateOfDayNumber(qint32 dayNumber)
+{
+    return QDate::fromString(CDate(dayNumber), QStringLiteral("d-MMM-yyyy"));
+}
+
 } // namespace MainM

@@ -23,5 +23,7 @@ qint32 CIntOfDate(const QString& text, bool* ok = nullptr);
 QString CDate(qint32 dayNumber);
 
 qint32 DayNumberOf(const QDate& date);
+// The date the planner shows for a day number.
+QDate DateOfDayNumber(qint32 dayNumber);
 
 } // namespace MainM

@@ -5,6 +5,7 @@
 #include "Lines.h"
 #include "Unsaved.h"
 #include "model/Tables.h"
+#include "model/Workload.h"
 
 #include <QList>
 #include <QPair>
@@ -17,6 +18,9 @@ namespace {
 
 const QString FileName = QStringLiteral("View.txt");
 const QString StripsKey = QStringLiteral("strips");
+const QString ClashDeadlinesKey = QStringLiteral("clash-deadlines");
+const QString ClashHeavyKey = QStringLiteral("clash-heavy-deadlines");
+const QString HeavyWeightingKey = QStringLiteral("heavy-weighting");
 
 constexpr std::array<std::pair<StripStacking, const char*>, 3> StackingNames = {{
     {StripStacking::Normal, "normal"},
@@ -51,12 +55,28 @@ QString Get(const QString& key)
     return {};
 }
 
+// Written once the user chose other than the default; then kept.
+void SetNumber(const QString& key, int value, int fallback)
+{
+    if (value != fallback || !Get(key).isEmpty())
+        Set(key, QString::number(value));
+}
+
+// A whole number within the bounds, else `fallback`.
+int GetNumber(const QString& key, int low, int high, int fallback)
+{
+    bool read = false;
+    const int value = Get(key).toInt(&read);
+    return read && value >= low && value <= high ? value : fallback;
+}
+
 } // namespace
 
 void LoadViewFile()
 {
     Entries().clear();
     Stacking = StripStacking::Normal;
+    Clashes = {};
     const FileReading reading = ReadDataFile(FileName);
     if (!reading.bytes)
         return;
@@ -71,6 +91,10 @@ void LoadViewFile()
         if (Get(StripsKey) == QLatin1String(name))
             Stacking = stacking;
     }
+    const ClashRule defaults;
+    Clashes = {GetNumber(ClashDeadlinesKey, 2, 20, defaults.deadlines),
+               GetNumber(ClashHeavyKey, 1, 20, defaults.heavyDeadlines),
+               GetNumber(HeavyWeightingKey, 1, 100, defaults.heavyWeighting)};
 }
 
 bool WriteViewFile()
@@ -79,6 +103,10 @@ bool WriteViewFile()
         if (Stacking == stacking)
             Set(StripsKey, QLatin1String(name));
     }
+    const ClashRule defaults;
+    SetNumber(ClashDeadlinesKey, Clashes.deadlines, defaults.deadlines);
+    SetNumber(ClashHeavyKey, Clashes.heavyDeadlines, defaults.heavyDeadlines);
+    SetNumber(HeavyWeightingKey, Clashes.heavyWeighting, defaults.heavyWeighting);
     QString content;
     for (const auto& [key, value] : std::as_const(Entries()))
         content += key + u'=' + value + QStringLiteral("\r\n");

@@ -7,6 +7,9 @@ namespace MainM {
 // one "key=value" a line in UTF-8, for a person to read. Keys this planner
 // does not know are kept as they are.
 //   strips=normal|on-top|below   how the strips stack (Stacking)
+//   clash-deadlines=3            deadlines in a week that make a clash
+//   clash-heavy-deadlines=2      heavy deadlines in a week that make one
+//   heavy-weighting=20           per cent from which a deadline is heavy
 
 // Sets the settings from the file; a missing or unreadable file, or an
 // unknown value, leaves the defaults.

@@ -5,6 +5,7 @@
 #include "Controls.h"
 #include "HelpF.h"
 #include "OptionsF.h"
+#include "WorkloadF.h"
 #include "calendar/ExportCalendarF.h"
 #include "calendar/ImportCalendarF.h"
 #include "list/DisplayList.h"
@@ -84,9 +85,10 @@ MenuF::MenuF(QWidget* bar)
     , SwitchBut(AddButton("SwitchBut", tr("Switch View"), {11, 165, 120, 18}, SwitchView))
     , ExpCalBut(AddButton("ExpCalBut", tr("Export Calendar…"), {11, 196, 120, 18}, ShowCalendarExport))
     , ImpCalBut(AddButton("ImpCalBut", tr("Import Calendar…"), {11, 220, 120, 18}, ShowCalendarImport))
+    , WorkloadBut(AddButton("WorkloadBut", tr("Workload"), {11, 251, 120, 18}, [] { WorkloadF::Show(); }))
 {
     setWindowTitle(tr("Menu"));
-    setFixedSize(143, 250);
+    setFixedSize(143, 281);
     setWindowModality(Qt::WindowModal);
     setAttribute(Qt::WA_DeleteOnClose);
     QFont bold = CloseBut->font();
@@ -95,6 +97,7 @@ MenuF::MenuF(QWidget* bar)
     AddLine(this, "Separator1", {11, 101, 120, 2}, QFrame::HLine);
     AddLine(this, "Separator2", {11, 158, 120, 2}, QFrame::HLine);
     AddLine(this, "Separator3", {11, 189, 120, 2}, QFrame::HLine);
+    AddLine(this, "Separator4", {11, 244, 120, 2}, QFrame::HLine);
 }
 
 QPushButton* MenuF::AddButton(const char* name, const QString& caption, const QRect& geometry,

@@ -27,6 +27,7 @@ public:
     QPushButton* SwitchBut;
     QPushButton* ExpCalBut;
     QPushButton* ImpCalBut;
+    QPushButton* WorkloadBut;
 
 private:
     explicit MenuF(QWidget* bar);

@@ -92,7 +92,7 @@ class TestEndToEnd : public QObject
     QRect OpenPanel(const QRect& bar)
     {
         Click(bar, TriangleButton);
-        return WaitForWindow(QStringLiteral("Menu"), QSize(143, 250));
+        return WaitForWindow(QStringLiteral("Menu"), QSize(143, 281));
     }
 
     QRect BarNow() { return WaitForWindow(QStringLiteral("Duetide"), BarSize); }

@@ -295,6 +295,33 @@ private Q_SLOTS:
         });
     }
 
+    // Today is a Friday: Monday 14 December starts the next week.
+    void aCrowdedWeekIsToldWhileTheDateIsTyped()
+    {
+        for (const auto& [day, weighting] : {std::pair{14, 25}, std::pair{16, 30}, std::pair{21, 5}}) {
+            auto project = MakeProject(QStringLiteral("Work"), QStringLiteral("History"),
+                                       DayNumberOf(QDate(2026, 12, day)));
+            project->Weighting = weighting;
+            AddProjectEntry(project);
+        }
+        AddEssay();
+        Edit(3, [](ProjPropF* editor) {
+            auto* hint = editor->findChild<QLabel*>(QStringLiteral("ClashLbl"));
+            QVERIFY(!hint->isVisible()); // due today: a quiet week
+            Type(editor->DueDateTxt, QStringLiteral("18-Dec-2026"));
+            QVERIFY(hint->isVisible());
+            QCOMPARE(hint->text(), QStringLiteral("2 other deadlines that week, 2 of them heavy"));
+            Type(editor->DueDateTxt, QStringLiteral("22-Dec-2026"));
+            QVERIFY(!hint->isVisible()); // one other, light
+            Type(editor->WeightTxt, QStringLiteral("40"));
+            Type(editor->DueDateTxt, QStringLiteral("15-Dec-2026"));
+            QVERIFY(hint->isVisible());
+            PressDone(editor); // never held up
+        });
+        QCOMPARE(Projects[1]->PName, QStringLiteral("Essay"));
+        QCOMPARE(Projects[1]->DueDate, DayNumberOf(QDate(2026, 12, 15)));
+    }
+
     void aTextThatIsNoDateIsRefused_data()
     {
         QTest::addColumn<QString>("typed");

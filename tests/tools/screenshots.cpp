@@ -20,6 +20,8 @@
 #include "windows/MenuButF.h"
 #include "windows/MenuF.h"
 #include "windows/OptionsF.h"
+#include "windows/WorkloadChart.h"
+#include "windows/WorkloadF.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -181,6 +183,22 @@ int main(int argc, char** argv)
     delete options;
     GrabModal<AboutF>(QStringLiteral("about.png"));
     AboutF().exec();
+
+    // Two more deadlines crowd the week of the mock exam.
+    for (const auto& [name, subject, days, weighting] :
+         {std::tuple{"Lab write-up", "Chemistry", 20, 25}, std::tuple{"Sketchbook", "Art", 18, 10}}) {
+        auto project = MakeProject(QLatin1String(name), QLatin1String(subject),
+                                   DayNumberOf(platform::CurrentDate()) + days);
+        project->Weighting = weighting;
+        AddProjectEntry(project);
+    }
+    WorkloadF* workload = WorkloadF::Show();
+    QTest::mouseClick(workload->Chart, Qt::LeftButton, {}, workload->Chart->ColumnOf(3).center());
+    Settle();
+    workload->grab().save(QDir(outDir).filePath(QStringLiteral("workload.png")));
+    workload->close();
+    RemoveProjectEntry(ProjectCount);
+    RemoveProjectEntry(ProjectCount);
 
     GrabModal<ExportCalendarF>(QStringLiteral("export-calendar.png"));
     ExportCalendarF().exec();

@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "editors/ProjPropF.h"
 #include "list/DisplayList.h"
+#include "model/DayNumbers.h"
+#include "platform/Clock.h"
 #include "list/ProjectF.h"
 #include "model/Tables.h"
 #include "platform/Host.h"
@@ -11,8 +14,13 @@
 #include "windows/MenuButF.h"
 #include "windows/MenuF.h"
 #include "windows/OptionsF.h"
+#include "windows/WorkloadChart.h"
+#include "windows/WorkloadF.h"
 
 #include <QAction>
+#include <QImage>
+#include <QSpinBox>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -271,7 +279,7 @@ private Q_SLOTS:
         QTest::mouseClick(Control<QPushButton>(bar, "BevelButton5"), Qt::LeftButton);
         MenuF* panel = MenuF::Current();
         QVERIFY(panel && panel->isVisible());
-        QCOMPARE(panel->size(), QSize(143, 250));
+        QCOMPARE(panel->size(), QSize(143, 281));
         QCOMPARE(panel->frameGeometry().right(), bar->frameGeometry().right());
         QCOMPARE(panel->y(), bar->frameGeometry().bottom() + 1);
         QCOMPARE(MenuF::Show(bar), panel);
@@ -320,6 +328,52 @@ private Q_SLOTS:
         QTest::mouseClick(MenuF::Current()->OptionsBut, Qt::LeftButton);
         QVERIFY(panelGone());
         QVERIFY(OptionsF::Show()->isVisible());
+
+        MenuF::Show(MenuButF::Get());
+        QTest::mouseClick(MenuF::Current()->WorkloadBut, Qt::LeftButton);
+        QVERIFY(panelGone());
+        QVERIFY(WorkloadF::Show()->isVisible());
+        WorkloadF::Show()->close();
+    }
+
+    // A week pressed lists its work; a project pressed there opens its
+    // editor; the picture is saved as a PNG; the thresholds are kept.
+    void theWorkloadWindow()
+    {
+        platform::SetCurrentDate(QDate(2026, 12, 12));
+        AddSubjectEntry(MakeSubject(QStringLiteral("History"), QColor(30, 144, 255)));
+        for (const auto& [name, day] : {std::pair{"Essay", 15}, std::pair{"Report", 16}, std::pair{"Quiz", 17}})
+            AddProjectEntry(MakeProject(QString::fromLatin1(name), QStringLiteral("History"),
+                                        DayNumberOf(QDate(2026, 12, day))));
+        WorkloadF* window = WorkloadF::Show();
+        QVERIFY(window->Chart->Weeks().at(1).clash);
+        QTest::mouseClick(window->Chart, Qt::LeftButton, {}, window->Chart->ColumnOf(1).center());
+        QCOMPARE(window->WeekList->count(), 3);
+        QVERIFY(window->WeekList->item(1)->text().contains(QLatin1String("Report")));
+
+        bool opened = false;
+        WhenModal<ProjPropF>([&opened](ProjPropF* editor) {
+            opened = editor->NameTxt->text() == QLatin1String("Report");
+            editor->close();
+        });
+        QTest::mouseClick(window->WeekList->viewport(), Qt::LeftButton, {},
+                          window->WeekList->visualItemRect(window->WeekList->item(1)).center());
+        QVERIFY(opened);
+
+        QTemporaryDir pictures;
+        const QString png = pictures.filePath(QStringLiteral("weeks"));
+        {
+            ScriptedDialogs dialogs;
+            dialogs.Choose(png);
+            QTest::mouseClick(window->SaveBut, Qt::LeftButton);
+        }
+        QImage saved(png + QStringLiteral(".png"));
+        QCOMPARE(saved.size(), window->Chart->size());
+
+        window->DeadlinesSpn->setValue(4);
+        QVERIFY(!window->Chart->Weeks().at(1).clash);
+        QVERIFY(m_planner.ReadStore(QStringLiteral("View.txt")).contains("clash-deadlines=4\r\n"));
+        window->close();
     }
 };
 

@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "Records.h"
+
+#include <QDate>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+// The work ahead, week by week, and the weeks that crowd too much of it
+// together. Weightings are per cent of each subject's own grade, so they
+// are never added across subjects as if they shared one scale: a clash is
+// counted in deadlines.
+namespace MainM {
+
+struct ClashRule
+{
+    int deadlines = 3;          // this many deadlines in a week make a clash
+    int heavyDeadlines = 2;     // and so do this many heavy ones
+    qint32 heavyWeighting = 20; // per cent from which a deadline is heavy
+};
+extern ClashRule Clashes; // as the user set it
+
+constexpr int WorkloadWeeks = 12;
+
+struct SubjectLoad
+{
+    QString subject; // as the projects name it
+    int deadlines = 0;
+    qint32 weighting = 0; // summed over known weightings: effort, roughly
+};
+
+struct WorkloadWeek
+{
+    QDate monday;
+    std::vector<std::shared_ptr<ProjectDef>> projects; // soonest due first
+    std::vector<SubjectLoad> subjects;                 // in order of first deadline
+    int heavy = 0;
+    qint32 weighting = 0; // summed over known weightings, an indication only
+    bool clash = false;
+};
+
+// The weeks from the one holding `today` (Monday to Sunday), each with the
+// open work due from today on: neither Complete nor Delivered, nor of a
+// hidden subject.
+std::vector<WorkloadWeek> WorkloadAhead(const QDate& today, const ClashRule& rule,
+                                        int weeks = WorkloadWeeks);
+
+// The other open work due in the week of `dueDate` (a day number), leaving
+// out the project with index `editIndex` in Projects (-1 for none).
+struct WeekCrowd
+{
+    int others = 0;
+    int heavyOthers = 0;
+    bool clash = false; // counting the project being edited with `heavy`
+};
+WeekCrowd CrowdInWeekOf(qint32 dueDate, bool heavy, qint32 editIndex, const ClashRule& rule);
+
+bool IsHeavy(qint32 weighting, const ClashRule& rule);
+
+} // namespace MainM
