@@ -6,6 +6,7 @@
 #include "list/DisplayList.h"
 #include "model/Tables.h"
 #include "store/SubjectsFile.h"
+#include "store/ViewFile.h"
 #include "windows/Controls.h"
 
 #include <QCheckBox>
@@ -123,4 +124,5 @@ void SubjManageF::Closing()
     VisiChk_Close();
     MainM::SortSubjects();
     MainM::SaveSubjects();
+    MainM::SaveViewFile(); // which subjects are hidden
 }

@@ -61,5 +61,5 @@ class SubjectDef
 public:
     QString SName;
     std::shared_ptr<ColourTriplet> Colour;
-    bool Invisible = false; // lasts for this run only
+    bool Invisible = false; // kept in View.txt, never in Subjects.txt
 };

@@ -8,6 +8,8 @@
 #include "model/Workload.h"
 
 #include <QList>
+#include <QSet>
+#include <QUrl>
 #include <QPair>
 
 #include <array>
@@ -21,6 +23,10 @@ const QString StripsKey = QStringLiteral("strips");
 const QString ClashDeadlinesKey = QStringLiteral("clash-deadlines");
 const QString ClashHeavyKey = QStringLiteral("clash-heavy-deadlines");
 const QString HeavyWeightingKey = QStringLiteral("heavy-weighting");
+const QString ViewKey = QStringLiteral("view");
+const QString HiddenKey = QStringLiteral("hidden-subjects");
+const QString ColumnView = QStringLiteral("column");
+const QString TimeLineView = QStringLiteral("time-line");
 
 constexpr std::array<std::pair<StripStacking, const char*>, 3> StackingNames = {{
     {StripStacking::Normal, "normal"},
@@ -56,10 +62,35 @@ QString Get(const QString& key)
 }
 
 // Written once the user chose other than the default; then kept.
-void SetNumber(const QString& key, int value, int fallback)
+void SetUnlessDefault(const QString& key, const QString& value, const QString& fallback)
 {
     if (value != fallback || !Get(key).isEmpty())
-        Set(key, QString::number(value));
+        Set(key, value);
+}
+
+void SetNumber(const QString& key, int value, int fallback)
+{
+    SetUnlessDefault(key, QString::number(value), QString::number(fallback));
+}
+
+// Subject names, percent-encoded so that any name fits, comma-separated.
+QString HiddenSubjects()
+{
+    QStringList names;
+    for (qint32 i = 0; i <= SubjectCount; ++i) {
+        if (Subjects[size_t(i)]->Invisible)
+            names << QString::fromLatin1(QUrl::toPercentEncoding(Subjects[size_t(i)]->SName));
+    }
+    return names.join(u',');
+}
+
+void HideSubjects(const QString& list)
+{
+    QSet<QString> hidden;
+    for (const QString& name : list.split(u',', Qt::SkipEmptyParts))
+        hidden.insert(QUrl::fromPercentEncoding(name.toLatin1()).toLower());
+    for (qint32 i = 0; i <= SubjectCount; ++i)
+        Subjects[size_t(i)]->Invisible = hidden.contains(Subjects[size_t(i)]->SName.toLower());
 }
 
 // A whole number within the bounds, else `fallback`.
@@ -91,6 +122,8 @@ void LoadViewFile()
         if (Get(StripsKey) == QLatin1String(name))
             Stacking = stacking;
     }
+    ViewMode = Get(ViewKey) == TimeLineView ? 1 : 0;
+    HideSubjects(Get(HiddenKey));
     const ClashRule defaults;
     Clashes = {GetNumber(ClashDeadlinesKey, 2, 20, defaults.deadlines),
                GetNumber(ClashHeavyKey, 1, 20, defaults.heavyDeadlines),
@@ -103,6 +136,8 @@ bool WriteViewFile()
         if (Stacking == stacking)
             Set(StripsKey, QLatin1String(name));
     }
+    SetUnlessDefault(ViewKey, ViewMode == 0 ? ColumnView : TimeLineView, ColumnView);
+    SetUnlessDefault(HiddenKey, HiddenSubjects(), QString());
     const ClashRule defaults;
     SetNumber(ClashDeadlinesKey, Clashes.deadlines, defaults.deadlines);
     SetNumber(ClashHeavyKey, Clashes.heavyDeadlines, defaults.heavyDeadlines);

@@ -10,9 +10,13 @@ namespace MainM {
 //   clash-deadlines=3            deadlines in a week that make a clash
 //   clash-heavy-deadlines=2      heavy deadlines in a week that make one
 //   heavy-weighting=20           per cent from which a deadline is heavy
+//   view=column|time-line        the list's view (ViewMode)
+//   hidden-subjects=A,B%2C%20C   the subjects taken off the screen, their
+//                                names percent-encoded
+// Settings at their defaults are written only once they were changed.
 
 // Sets the settings from the file; a missing or unreadable file, or an
-// unknown value, leaves the defaults.
+// unknown value, leaves the defaults. The subjects must be loaded first.
 void LoadViewFile();
 // Saves them, and every other file not saved yet; false (the user told)
 // when the file could not be saved.

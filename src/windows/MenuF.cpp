@@ -10,6 +10,7 @@
 #include "calendar/ImportCalendarF.h"
 #include "list/DisplayList.h"
 #include "model/Tables.h"
+#include "store/ViewFile.h"
 #include "transfer/SubjSelectF.h"
 #include "transfer/Transfer.h"
 
@@ -49,6 +50,7 @@ void SwitchView()
 {
     MainM::ViewMode = MainM::ViewMode == 0 ? 1 : 0;
     MainM::DisplayList();
+    MainM::SaveViewFile();
 }
 
 } // namespace

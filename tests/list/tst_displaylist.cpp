@@ -8,6 +8,9 @@
 #include "model/Tables.h"
 #include "platform/Clock.h"
 #include "store/ViewFile.h"
+#include "windows/MenuF.h"
+#include "editors/SubjManageF.h"
+#include "store/SubjectsFile.h"
 #include "support/TestSupport.h"
 #include "windows/MenuButF.h"
 
@@ -18,6 +21,9 @@
 #include <QListWidget>
 #include <QMap>
 #include <QScreen>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QAction>
@@ -329,6 +335,35 @@ private Q_SLOTS:
         LoadViewFile();
         QCOMPARE(Stacking, stripHint == int(Qt::WindowStaysOnTopHint) ? StripStacking::OnTop
                            : stripHint ? StripStacking::Below : StripStacking::Normal);
+    }
+
+    // The view and the hidden subjects outlive the run; the subjects file
+    // stays as it was.
+    void theViewAndHiddenSubjectsSurviveARestart()
+    {
+        AddSubjectEntry(MakeSubject(QStringLiteral("Art, Design")));
+        AddSubjectEntry(MakeSubject(QStringLiteral("History")));
+        SaveSubjects();
+        const QByteArray subjects = m_planner.ReadStore(QStringLiteral("Subjects.txt"));
+        MenuF::Show(MenuButF::Get());
+        QTest::mouseClick(MenuF::Current()->SwitchBut, Qt::LeftButton);
+        {
+            SubjManageF manager;
+            manager.SubjectCmb->setCurrentIndex(manager.SubjectCmb->findText(QStringLiteral("Art, Design")));
+            manager.VisiChk->click();
+            manager.reject();
+        }
+        QCOMPARE(m_planner.ReadStore(QStringLiteral("View.txt")),
+                 QByteArray("strips=normal\r\nview=time-line\r\nhidden-subjects=Art%2C%20Design\r\n"));
+        QCOMPARE(m_planner.ReadStore(QStringLiteral("Subjects.txt")), subjects);
+
+        ViewMode = 0;
+        ClearSubjects();
+        LoadSubjects();
+        LoadViewFile();
+        QCOMPARE(ViewMode, 1);
+        QVERIFY(FindSubject(QStringLiteral("Art, Design"))->Invisible);
+        QVERIFY(!FindSubject(QStringLiteral("Art"))->Invisible);
     }
 
     // Windows only for what fits: the rest are one press away, in a list.
