@@ -682,6 +682,38 @@
         <source>A subject transfer file (.dtxf) or a calendar (.ics) to import.</source>
         <translation>Eine Fach-Übertragungsdatei (.dtxf) oder ein Kalender (.ics) zum Importieren.</translation>
     </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>%1 is overdue</source>
+        <translation>%1 ist überfällig</translation>
+    </message>
+    <message>
+        <source>%1 due today</source>
+        <translation>%1 heute fällig</translation>
+    </message>
+    <message>
+        <source>%1 due tomorrow</source>
+        <translation>%1 morgen fällig</translation>
+    </message>
+    <message>
+        <source>%1 due in %2 days</source>
+        <translation>%1 in %2 Tagen fällig</translation>
+    </message>
+    <message>
+        <source>weighting %1</source>
+        <translation>Gewichtung %1</translation>
+    </message>
+    <message>
+        <source>%1 late</source>
+        <translation>%1 zu spät</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>noch %1</translation>
+    </message>
 </context>
 <context>
     <name>MenuButF</name>
@@ -792,6 +824,26 @@
     <message>
         <source>weeks only after</source>
         <translation>nur Wochen ab</translation>
+    </message>
+    <message>
+        <source>Start Duetide when I log in</source>
+        <translation>Duetide bei der Anmeldung starten</translation>
+    </message>
+    <message>
+        <source>Remind me of deadlines</source>
+        <translation>An Abgaben erinnern</translation>
+    </message>
+    <message>
+        <source>days before any deadline</source>
+        <translation>Tage vor jeder Abgabe</translation>
+    </message>
+    <message>
+        <source>days before heavy work</source>
+        <translation>Tage vor schweren Arbeiten</translation>
+    </message>
+    <message>
+        <source>Duetide could not change &quot;%1&quot;: %2.</source>
+        <translation>Duetide konnte „%1“ nicht ändern: %2.</translation>
     </message>
 </context>
 <context>
@@ -1051,6 +1103,14 @@
     <message>
         <source>it is not a folder</source>
         <translation>es ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>it cannot be removed</source>
+        <translation>sie lässt sich nicht entfernen</translation>
+    </message>
+    <message>
+        <source>its folder cannot be made</source>
+        <translation>ihr Ordner lässt sich nicht anlegen</translation>
     </message>
 </context>
 </TS>

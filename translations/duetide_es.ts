@@ -682,6 +682,38 @@
         <source>A subject transfer file (.dtxf) or a calendar (.ics) to import.</source>
         <translation>Un archivo de transferencia de asignatura (.dtxf) o un calendario (.ics) para importar.</translation>
     </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>%1 is overdue</source>
+        <translation>%1 está atrasado</translation>
+    </message>
+    <message>
+        <source>%1 due today</source>
+        <translation>%1 se entrega hoy</translation>
+    </message>
+    <message>
+        <source>%1 due tomorrow</source>
+        <translation>%1 se entrega mañana</translation>
+    </message>
+    <message>
+        <source>%1 due in %2 days</source>
+        <translation>%1 se entrega en %2 días</translation>
+    </message>
+    <message>
+        <source>weighting %1</source>
+        <translation>peso %1</translation>
+    </message>
+    <message>
+        <source>%1 late</source>
+        <translation>%1 de retraso</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>quedan %1</translation>
+    </message>
 </context>
 <context>
     <name>MenuButF</name>
@@ -792,6 +824,26 @@
     <message>
         <source>weeks only after</source>
         <translation>semanas tras</translation>
+    </message>
+    <message>
+        <source>Start Duetide when I log in</source>
+        <translation>Iniciar Duetide al entrar</translation>
+    </message>
+    <message>
+        <source>Remind me of deadlines</source>
+        <translation>Recordarme las entregas</translation>
+    </message>
+    <message>
+        <source>days before any deadline</source>
+        <translation>días antes de cada entrega</translation>
+    </message>
+    <message>
+        <source>days before heavy work</source>
+        <translation>días antes de trabajos pesados</translation>
+    </message>
+    <message>
+        <source>Duetide could not change &quot;%1&quot;: %2.</source>
+        <translation>Duetide no pudo cambiar «%1»: %2.</translation>
     </message>
 </context>
 <context>
@@ -1051,6 +1103,14 @@
     <message>
         <source>it is not a folder</source>
         <translation>no es una carpeta</translation>
+    </message>
+    <message>
+        <source>it cannot be removed</source>
+        <translation>no se puede quitar</translation>
+    </message>
+    <message>
+        <source>its folder cannot be made</source>
+        <translation>no se puede crear su carpeta</translation>
     </message>
 </context>
 </TS>

@@ -682,6 +682,38 @@
         <source>A subject transfer file (.dtxf) or a calendar (.ics) to import.</source>
         <translation>Un fichier de transfert de matière (.dtxf) ou un calendrier (.ics) à importer.</translation>
     </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>%1 is overdue</source>
+        <translation>%1 est en retard</translation>
+    </message>
+    <message>
+        <source>%1 due today</source>
+        <translation>%1 à rendre aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <source>%1 due tomorrow</source>
+        <translation>%1 à rendre demain</translation>
+    </message>
+    <message>
+        <source>%1 due in %2 days</source>
+        <translation>%1 à rendre dans %2 jours</translation>
+    </message>
+    <message>
+        <source>weighting %1</source>
+        <translation>poids %1</translation>
+    </message>
+    <message>
+        <source>%1 late</source>
+        <translation>%1 de retard</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>encore %1</translation>
+    </message>
 </context>
 <context>
     <name>MenuButF</name>
@@ -792,6 +824,26 @@
     <message>
         <source>weeks only after</source>
         <translation>semaines dès</translation>
+    </message>
+    <message>
+        <source>Start Duetide when I log in</source>
+        <translation>Lancer Duetide à la connexion</translation>
+    </message>
+    <message>
+        <source>Remind me of deadlines</source>
+        <translation>Me rappeler les échéances</translation>
+    </message>
+    <message>
+        <source>days before any deadline</source>
+        <translation>jours avant chaque échéance</translation>
+    </message>
+    <message>
+        <source>days before heavy work</source>
+        <translation>jours avant un gros travail</translation>
+    </message>
+    <message>
+        <source>Duetide could not change &quot;%1&quot;: %2.</source>
+        <translation>Duetide n&apos;a pas pu modifier « %1 » : %2.</translation>
     </message>
 </context>
 <context>
@@ -1051,6 +1103,14 @@
     <message>
         <source>it is not a folder</source>
         <translation>ce n&apos;est pas un dossier</translation>
+    </message>
+    <message>
+        <source>it cannot be removed</source>
+        <translation>il ne peut pas être supprimé</translation>
+    </message>
+    <message>
+        <source>its folder cannot be made</source>
+        <translation>son dossier ne peut pas être créé</translation>
     </message>
 </context>
 </TS>

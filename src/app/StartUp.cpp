@@ -5,6 +5,8 @@
 #include "calendar/CalendarImport.h"
 #include "calendar/Calendars.h"
 #include "calendar/ImportCalendarF.h"
+#include "editors/ProjectEditing.h"
+#include "reminders/ReminderClock.h"
 #include "list/DisplayList.h"
 #include "model/Tables.h"
 #include "platform/Dialogs.h"
@@ -21,6 +23,7 @@
 #include "transfer/Transfer.h"
 #include "windows/MenuButF.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -166,6 +169,20 @@ void KeepCalendarsInStep()
     QTimer::singleShot(0, MenuButF::Get(), refresh);
 }
 
+// A reminder pressed: its project's editor, in front.
+void OpenFromReminder(const std::shared_ptr<ProjectDef>& project)
+{
+    if (QApplication::activeModalWidget()) // a question waits for its answer
+        return;
+    for (qint32 i = 0; i <= ProjectCount; ++i) {
+        if (Projects[size_t(i)] == project) {
+            MenuButF::Get()->BringForward();
+            EditProject(i);
+            return;
+        }
+    }
+}
+
 QString Carry(const PlannerMessage& message)
 {
     if (message.command == ImportCalendarCommand)
@@ -283,6 +300,7 @@ bool Main()
     LoadCalendarFiles();
     KeepCalendarsInStep();
     DisplayList();
+    StartReminders(MenuButF::Get(), OpenFromReminder);
     if (StartRequest().command != RaiseCommand) // once the event loop runs
         QTimer::singleShot(0, MenuButF::Get(), [] { Carry(StartRequest()); });
     return true;

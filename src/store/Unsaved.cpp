@@ -3,6 +3,7 @@
 
 #include "CalendarFiles.h"
 #include "ProjectsFile.h"
+#include "RemindersFile.h"
 #include "SettingsFile.h"
 #include "SubjectsFile.h"
 #include "ViewFile.h"
@@ -15,7 +16,7 @@ namespace {
 
 constexpr StoreFile AllFiles[] = {StoreFile::Subjects, StoreFile::Projects, StoreFile::Settings,
                                   StoreFile::View, StoreFile::CalendarItems,
-                                  StoreFile::Calendars};
+                                  StoreFile::Calendars, StoreFile::Reminders};
 
 QSet<StoreFile>& Marked()
 {
@@ -37,9 +38,11 @@ QString NameOf(StoreFile file)
     case StoreFile::CalendarItems:
         return QStringLiteral("Calendar Items.txt");
     case StoreFile::Calendars:
+        return QStringLiteral("Calendars.txt");
+    case StoreFile::Reminders:
         break;
     }
-    return QStringLiteral("Calendars.txt");
+    return QStringLiteral("Reminders.txt");
 }
 
 bool Write(StoreFile file)
@@ -56,9 +59,11 @@ bool Write(StoreFile file)
     case StoreFile::CalendarItems:
         return WriteCalendarOriginsFile();
     case StoreFile::Calendars:
+        return WriteCalendarLinksFile();
+    case StoreFile::Reminders:
         break;
     }
-    return WriteCalendarLinksFile();
+    return WriteRemindersFile();
 }
 
 std::function<void(StoreFile)>& SavedHandler()

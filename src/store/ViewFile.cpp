@@ -6,6 +6,7 @@
 #include "Unsaved.h"
 #include "model/Tables.h"
 #include "model/Workload.h"
+#include "reminders/Reminders.h"
 
 #include <QList>
 #include <QSet>
@@ -24,6 +25,9 @@ const QString ClashDeadlinesKey = QStringLiteral("clash-deadlines");
 const QString ClashHeavyKey = QStringLiteral("clash-heavy-deadlines");
 const QString HeavyWeightingKey = QStringLiteral("heavy-weighting");
 const QString ViewKey = QStringLiteral("view");
+const QString RemindersKey = QStringLiteral("reminders");
+const QString RemindDaysKey = QStringLiteral("remind-days-before");
+const QString RemindHeavyDaysKey = QStringLiteral("remind-heavy-days-before");
 const QString HiddenKey = QStringLiteral("hidden-subjects");
 const QString ColumnView = QStringLiteral("column");
 const QString TimeLineView = QStringLiteral("time-line");
@@ -123,6 +127,10 @@ void LoadViewFile()
             Stacking = stacking;
     }
     ViewMode = Get(ViewKey) == TimeLineView ? 1 : 0;
+    const ReminderSettings reminding;
+    Reminding = {Get(RemindersKey) != QLatin1String("off"),
+                 GetNumber(RemindDaysKey, 1, 14, reminding.dayBefore),
+                 GetNumber(RemindHeavyDaysKey, 1, 28, reminding.weekBefore)};
     HideSubjects(Get(HiddenKey));
     const ClashRule defaults;
     Clashes = {GetNumber(ClashDeadlinesKey, 2, 20, defaults.deadlines),
@@ -137,6 +145,11 @@ bool WriteViewFile()
             Set(StripsKey, QLatin1String(name));
     }
     SetUnlessDefault(ViewKey, ViewMode == 0 ? ColumnView : TimeLineView, ColumnView);
+    const ReminderSettings reminding;
+    SetUnlessDefault(RemindersKey, Reminding.on ? QStringLiteral("on") : QStringLiteral("off"),
+                     QStringLiteral("on"));
+    SetNumber(RemindDaysKey, Reminding.dayBefore, reminding.dayBefore);
+    SetNumber(RemindHeavyDaysKey, Reminding.weekBefore, reminding.weekBefore);
     SetUnlessDefault(HiddenKey, HiddenSubjects(), QString());
     const ClashRule defaults;
     SetNumber(ClashDeadlinesKey, Clashes.deadlines, defaults.deadlines);

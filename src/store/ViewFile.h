@@ -13,6 +13,9 @@ namespace MainM {
 //   view=column|time-line        the list's view (ViewMode)
 //   hidden-subjects=A,B%2C%20C   the subjects taken off the screen, their
 //                                names percent-encoded
+//   reminders=on|off             desktop reminders of deadlines
+//   remind-days-before=1         the lead of every reminder
+//   remind-heavy-days-before=7   the lead for heavy or pressing work
 // Settings at their defaults are written only once they were changed.
 
 // Sets the settings from the file; a missing or unreadable file, or an

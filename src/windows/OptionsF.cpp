@@ -4,13 +4,22 @@
 #include "Controls.h"
 #include "list/DisplayList.h"
 #include "model/Tables.h"
+#include "platform/Autostart.h"
+#include "platform/Dialogs.h"
+#include "reminders/ReminderClock.h"
+#include "reminders/Reminders.h"
+#include "store/ViewFile.h"
 #include "store/Fields.h"
 #include "store/SettingsFile.h"
 
+#include <QCheckBox>
+#include <QDir>
 #include <QEvent>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSpinBox>
 
+#include <algorithm>
 #include <cmath>
 
 QPointer<OptionsF> OptionsF::s_window;
@@ -23,8 +32,14 @@ OptionsF* OptionsF::Show()
 }
 
 OptionsF::OptionsF()
-    : Dialog(tr("View Options"), {300, 91}, CloseBox::Shown)
+    : Dialog(tr("View Options"), {300, 200}, CloseBox::Shown)
     , DaysTxt(Placed(new QLineEdit(this), "DaysTxt", {143, 59, 32, 21}))
+    , AutostartChk(Placed(new QCheckBox(tr("Start Duetide when I log in"), this), "AutostartChk",
+                          {14, 98, 280, 20}))
+    , RemindChk(Placed(new QCheckBox(tr("Remind me of deadlines"), this), "RemindChk",
+                       {14, 122, 280, 20}))
+    , RemindDaysSpn(Placed(new QSpinBox(this), "RemindDaysSpn", {238, 146, 52, 22}))
+    , RemindHeavySpn(Placed(new QSpinBox(this), "RemindHeavySpn", {238, 172, 52, 22}))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
@@ -37,7 +52,16 @@ OptionsF::OptionsF()
                              QStringLiteral("ViewButs%1").arg(i), places[i]);
         connect(ViewButs[i], &QRadioButton::toggled, this, &OptionsF::ViewButs_Action);
     }
+    AddLine(this, "Separator1", {6, 92, 288, 1}, QFrame::HLine);
+    AddLabel("RemindLbl1", tr("days before any deadline"), {32, 146, 204, 22});
+    AddLabel("RemindLbl2", tr("days before heavy work"), {32, 172, 204, 22});
+    RemindDaysSpn->setRange(1, 14);
+    RemindHeavySpn->setRange(1, 28);
     DaysTxt->installEventFilter(this);
+    connect(AutostartChk, &QCheckBox::toggled, this, &OptionsF::AutostartChk_Action);
+    connect(RemindChk, &QCheckBox::toggled, this, &OptionsF::Reminders_Change);
+    connect(RemindDaysSpn, &QSpinBox::valueChanged, this, &OptionsF::Reminders_Change);
+    connect(RemindHeavySpn, &QSpinBox::valueChanged, this, &OptionsF::Reminders_Change);
     Open();
 }
 
@@ -49,7 +73,37 @@ void OptionsF::Open()
     if (MainM::DaysView < ViewButs.size())
         ViewButs[MainM::DaysView]->setChecked(true);
     DaysTxt->setText(QString::number(MainM::DaysViewDays));
+    AutostartChk->setChecked(platform::StartsAtLogin());
+    RemindChk->setChecked(MainM::Reminding.on);
+    RemindDaysSpn->setValue(MainM::Reminding.dayBefore);
+    RemindHeavySpn->setValue(MainM::Reminding.weekBefore);
+    RemindDaysSpn->setEnabled(MainM::Reminding.on);
+    RemindHeavySpn->setEnabled(MainM::Reminding.on);
     SetUp = false;
+}
+
+void OptionsF::AutostartChk_Action(bool checked)
+{
+    if (SetUp)
+        return;
+    if (const QString reason = platform::SetStartsAtLogin(checked); !reason.isEmpty())
+        platform::ShowMessage(tr("Duetide could not change \"%1\": %2.")
+                                  .arg(QDir::toNativeSeparators(platform::AutostartFile()), reason));
+    // What the file says now, whatever was asked.
+    const QSignalBlocker quiet(AutostartChk);
+    AutostartChk->setChecked(platform::StartsAtLogin());
+}
+
+void OptionsF::Reminders_Change()
+{
+    if (SetUp)
+        return;
+    MainM::Reminding = {RemindChk->isChecked(), RemindDaysSpn->value(),
+                        std::max(RemindHeavySpn->value(), RemindDaysSpn->value())};
+    RemindDaysSpn->setEnabled(MainM::Reminding.on);
+    RemindHeavySpn->setEnabled(MainM::Reminding.on);
+    MainM::SaveViewFile();
+    MainM::CheckReminders();
 }
 
 void OptionsF::ViewButs_Action(bool checked)

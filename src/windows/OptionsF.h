@@ -7,12 +7,15 @@
 
 #include <array>
 
+class QCheckBox;
 class QLineEdit;
 class QRadioButton;
+class QSpinBox;
 
-// View Options: the wording of the time left and the weeks threshold. The
-// settings change as the user chooses; they are saved and shown on the list
-// when the window closes.
+// View Options: the wording of the time left and the weeks threshold, which
+// change as the user chooses and are saved and shown on the list when the
+// window closes; starting at log-in and the reminders, which take effect and
+// are saved at once.
 class OptionsF : public Dialog
 {
     Q_OBJECT
@@ -23,6 +26,10 @@ public:
 
     std::array<QRadioButton*, 3> ViewButs;
     QLineEdit* DaysTxt;
+    QCheckBox* AutostartChk;
+    QCheckBox* RemindChk;
+    QSpinBox* RemindDaysSpn;
+    QSpinBox* RemindHeavySpn;
     bool SetUp = false;
 
 protected:
@@ -34,6 +41,8 @@ private:
     void Open();
     void ViewButs_Action(bool checked);
     void DaysTxt_LostFocus();
+    void AutostartChk_Action(bool checked);
+    void Reminders_Change();
 
     static QPointer<OptionsF> s_window;
 };

@@ -74,6 +74,9 @@ class TestEndToEnd : public QObject
             QFile::copy(qEnvironmentVariable("DUETIDE_BINARY"), program);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("HOME"), m_dir.filePath(QStringLiteral("home")));
+        // No session bus at all: reminders have nowhere to go, and nothing
+        // else may notice.
+        env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
         m_planner.setProcessEnvironment(env);
         m_planner.setProcessChannelMode(QProcess::ForwardedChannels);
         m_planner.start(program, {});

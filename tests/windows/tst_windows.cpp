@@ -2,6 +2,7 @@
 #include "editors/ProjPropF.h"
 #include "list/DisplayList.h"
 #include "model/DayNumbers.h"
+#include "platform/Autostart.h"
 #include "platform/Clock.h"
 #include "list/ProjectF.h"
 #include "model/Tables.h"
@@ -18,6 +19,7 @@
 #include "windows/WorkloadF.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QImage>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -163,7 +165,7 @@ private Q_SLOTS:
         DaysView = 1;
         OptionsF* options = OptionsF::Show();
         QCOMPARE(options->windowTitle(), QStringLiteral("View Options"));
-        QCOMPARE(options->size(), QSize(300, 91));
+        QCOMPARE(options->size(), QSize(300, 200));
         QVERIFY(options->ViewButs[1]->isChecked());
         QCOMPARE(options->DaysTxt->text(), QStringLiteral("14"));
         QCOMPARE(int(DaysView), 1);
@@ -334,6 +336,33 @@ private Q_SLOTS:
         QVERIFY(panelGone());
         QVERIFY(WorkloadF::Show()->isVisible());
         WorkloadF::Show()->close();
+    }
+
+    // Ticks that act at once: the log-in entry comes and goes with its
+    // tick, the reminder settings are kept.
+    void theLogInTickAndTheReminderSettings()
+    {
+        QTemporaryDir config;
+        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+        OptionsF* options = OptionsF::Show();
+        QVERIFY(!options->AutostartChk->isChecked());
+        options->AutostartChk->click();
+        QFile entry(config.filePath(QStringLiteral("autostart/org.duetide.duetide.desktop")));
+        QVERIFY(entry.open(QIODevice::ReadOnly));
+        QVERIFY(entry.readAll().contains(
+            "\nExec=" + platform::ExecLine(QCoreApplication::applicationFilePath()).toUtf8() + "\n"));
+        QVERIFY(options->AutostartChk->isChecked());
+        options->AutostartChk->click();
+        QVERIFY(!entry.exists());
+        QVERIFY(!options->AutostartChk->isChecked());
+
+        options->RemindChk->click();
+        options->RemindHeavySpn->setValue(10);
+        QCOMPARE(m_planner.ReadStore(QStringLiteral("View.txt")),
+                 QByteArray("strips=normal\r\nreminders=off\r\nremind-heavy-days-before=10\r\n"));
+        QVERIFY(!options->RemindDaysSpn->isEnabled());
+        options->close();
+        qunsetenv("XDG_CONFIG_HOME");
     }
 
     // A week pressed lists its work; a project pressed there opens its

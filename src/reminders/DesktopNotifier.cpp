@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "DesktopNotifier.h"
+
+#include <QCoreApplication>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QIcon>
+#include <QImage>
+
+namespace {
+
+const QString Service = QStringLiteral("org.freedesktop.Notifications");
+const QString Path = QStringLiteral("/org/freedesktop/Notifications");
+const QString Interface = QStringLiteral("org.freedesktop.Notifications");
+const QString DefaultAction = QStringLiteral("default");
+
+// The "image-data" hint: the icon itself, for a planner that runs from a
+// USB stick and has no icon installed where the service would look.
+struct NotificationImage
+{
+    QImage image;
+};
+
+QDBusArgument& operator<<(QDBusArgument& argument, const NotificationImage& icon)
+{
+    const QImage rgba = icon.image.convertToFormat(QImage::Format_RGBA8888);
+    argument.beginStructure();
+    argument << rgba.width() << rgba.height() << int(rgba.bytesPerLine()) << true << 8 << 4
+             << QByteArray(reinterpret_cast<const char*>(rgba.constBits()), rgba.sizeInBytes());
+    argument.endStructure();
+    return argument;
+}
+
+const QDBusArgument& operator>>(const QDBusArgument& argument, NotificationImage&)
+{
+    return argument; // only ever sent
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(NotificationImage)
+
+DesktopNotifier::DesktopNotifier(QObject* parent)
+    : QObject(parent)
+{
+    qDBusRegisterMetaType<NotificationImage>();
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return;
+    // QtDBus connects signals by their names on the bus.
+    bus.connect(Service, Path, Interface, QStringLiteral("ActionInvoked"), this,
+                SLOT(ActionInvoked(uint, QString)));
+    bus.connect(Service, Path, Interface, QStringLiteral("NotificationClosed"), this,
+                SLOT(NotificationClosed(uint, uint)));
+}
+
+void DesktopNotifier::Show(const MainM::Reminder& reminder, std::function<void()> shown)
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return;
+    const bool pressing = reminder.kind == MainM::ReminderKind::Today
+                          || reminder.kind == MainM::ReminderKind::Overdue;
+    QVariantMap hints{{QStringLiteral("desktop-entry"), QStringLiteral("org.duetide.duetide")},
+                      {QStringLiteral("category"), QStringLiteral("x-duetide.deadline")},
+                      {QStringLiteral("urgency"), QVariant::fromValue(uchar(pressing ? 2 : 1))}};
+    const QImage icon(QStringLiteral(":/icons/icon-48.png"));
+    if (!icon.isNull())
+        hints.insert(QStringLiteral("image-data"), QVariant::fromValue(NotificationImage{icon}));
+    QDBusMessage call = QDBusMessage::createMethodCall(Service, Path, Interface, QStringLiteral("Notify"));
+    call << QStringLiteral("Duetide") << uint(0) << QStringLiteral("org.duetide.duetide") << reminder.title
+         << reminder.body << QStringList{DefaultAction, QCoreApplication::translate("MainM", "Open")}
+         << hints << int(-1);
+    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
+    const std::weak_ptr<ProjectDef> project = reminder.project;
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [this, watcher, project, shown = std::move(shown)] {
+                watcher->deleteLater();
+                const QDBusPendingReply<uint> reply = *watcher;
+                if (reply.isError())
+                    return; // no service: nothing shown, nothing remembered
+                m_shown.insert(reply.value(), project);
+                if (shown)
+                    shown();
+            });
+}
+
+void DesktopNotifier::OnOpen(std::function<void(const std::shared_ptr<ProjectDef>&)> open)
+{
+    m_open = std::move(open);
+}
+
+void DesktopNotifier::ActionInvoked(uint id, const QString& action)
+{
+    if (action != DefaultAction || !m_shown.contains(id))
+        return;
+    if (const auto project = m_shown.value(id).lock(); project && m_open)
+        m_open(project);
+}
+
+void DesktopNotifier::NotificationClosed(uint id, uint)
+{
+    m_shown.remove(id);
+}

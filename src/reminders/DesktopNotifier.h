@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "Reminders.h"
+
+#include <QHash>
+#include <QObject>
+
+#include <functional>
+#include <memory>
+
+// Reminders shown by the desktop's notification service
+// (org.freedesktop.Notifications over the session bus). Without a session
+// bus or a service nothing is shown and nothing fails.
+class DesktopNotifier : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit DesktopNotifier(QObject* parent);
+
+    // Asks the service to show it; `shown` runs once the service took it.
+    void Show(const MainM::Reminder& reminder, std::function<void()> shown);
+    // Runs when the user takes a notification's default action.
+    void OnOpen(std::function<void(const std::shared_ptr<ProjectDef>&)> open);
+
+private Q_SLOTS:
+    void ActionInvoked(uint id, const QString& action);
+    void NotificationClosed(uint id, uint reason);
+
+private:
+    QHash<uint, std::weak_ptr<ProjectDef>> m_shown;
+    std::function<void(const std::shared_ptr<ProjectDef>&)> m_open;
+};

@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "model/Records.h"
+
+#include <QSet>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+// Which deadlines to remind the student of today. Pure: the tables, the day
+// and what was shown before in, the reminders out; showing them is the
+// notifier's job.
+namespace MainM {
+
+struct ReminderSettings
+{
+    bool on = true;
+    int dayBefore = 1;  // days ahead of every deadline
+    int weekBefore = 7; // days ahead of heavy or pressing work
+    friend bool operator==(const ReminderSettings&, const ReminderSettings&) = default;
+};
+extern ReminderSettings Reminding; // as the user set it
+
+enum class ReminderKind { Ahead, Soon, Today, Overdue };
+
+struct Reminder
+{
+    std::shared_ptr<ProjectDef> project;
+    ReminderKind kind = ReminderKind::Soon;
+    QString key;   // what the record of shown reminders keeps
+    QString title; // "Essay due tomorrow"
+    QString body;  // its subject, weighting and time left
+};
+
+// The reminders due on `today` (a day number) that `shown` does not hold:
+// a week (the longer lead) before heavy work (20 % or more) or Important
+// or Urgent work, a day (the shorter lead) before any, on the day, and once
+// overdue; the most pressing one for each project. Never for Complete or
+// Delivered work, or hidden subjects.
+std::vector<Reminder> DueReminders(qint32 today, const ReminderSettings& settings,
+                                   const QSet<QString>& shown);
+
+// Keys of `shown` that still name an open project, so that the record does
+// not grow for ever.
+QSet<QString> StillRelevant(const QSet<QString>& shown);
+
+} // namespace MainM
