@@ -25,6 +25,53 @@
     </message>
 </context>
 <context>
+    <name>ArchiveF</name>
+    <message>
+        <source>Delivered work</source>
+        <translation>Abgegebenes</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Zurückholen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Filter by name or subject</source>
+        <translation>Nach Name oder Fach filtern</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Projekt</translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>Fach</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>Fällig</translation>
+    </message>
+    <message>
+        <source>Weighting</source>
+        <translation>Gewichtung</translation>
+    </message>
+    <message>
+        <source>The archive cannot be read: %1.</source>
+        <translation>Das Archiv ist nicht lesbar: %1.</translation>
+    </message>
+    <message>
+        <source>Nothing delivered yet.</source>
+        <translation>Noch nichts abgegeben.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is on the list again, as Complete.</source>
+        <translation>„%1“ ist wieder in der Liste, als Fertig.</translation>
+    </message>
+</context>
+<context>
     <name>CalendarLinksBox</name>
     <message>
         <source>Remove</source>
@@ -775,6 +822,10 @@
     <message>
         <source>Workload</source>
         <translation>Arbeitslast</translation>
+    </message>
+    <message>
+        <source>Delivered work</source>
+        <translation>Abgegebenes</translation>
     </message>
 </context>
 <context>

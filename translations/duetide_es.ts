@@ -25,6 +25,53 @@
     </message>
 </context>
 <context>
+    <name>ArchiveF</name>
+    <message>
+        <source>Delivered work</source>
+        <translation>Entregados</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Recuperar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Filter by name or subject</source>
+        <translation>Filtrar por nombre o asignatura</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Proyecto</translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>Asignatura</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>Entrega</translation>
+    </message>
+    <message>
+        <source>Weighting</source>
+        <translation>Peso</translation>
+    </message>
+    <message>
+        <source>The archive cannot be read: %1.</source>
+        <translation>No se puede leer el archivo: %1.</translation>
+    </message>
+    <message>
+        <source>Nothing delivered yet.</source>
+        <translation>Aún no hay nada entregado.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is on the list again, as Complete.</source>
+        <translation>«%1» vuelve a estar en la lista, como Terminado.</translation>
+    </message>
+</context>
+<context>
     <name>CalendarLinksBox</name>
     <message>
         <source>Remove</source>
@@ -775,6 +822,10 @@
     <message>
         <source>Workload</source>
         <translation>Carga</translation>
+    </message>
+    <message>
+        <source>Delivered work</source>
+        <translation>Entregados</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,53 @@
     </message>
 </context>
 <context>
+    <name>ArchiveF</name>
+    <message>
+        <source>Delivered work</source>
+        <translation>Travaux rendus</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Filter by name or subject</source>
+        <translation>Filtrer par nom ou matière</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Projet</translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>Matière</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>Échéance</translation>
+    </message>
+    <message>
+        <source>Weighting</source>
+        <translation>Poids</translation>
+    </message>
+    <message>
+        <source>The archive cannot be read: %1.</source>
+        <translation>L&apos;archive ne peut pas être lue : %1.</translation>
+    </message>
+    <message>
+        <source>Nothing delivered yet.</source>
+        <translation>Rien de rendu pour l&apos;instant.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is on the list again, as Complete.</source>
+        <translation>« %1 » est de nouveau dans la liste, comme Terminé.</translation>
+    </message>
+</context>
+<context>
     <name>CalendarLinksBox</name>
     <message>
         <source>Remove</source>
@@ -775,6 +822,10 @@
     <message>
         <source>Workload</source>
         <translation>Charge</translation>
+    </message>
+    <message>
+        <source>Delivered work</source>
+        <translation>Travaux rendus</translation>
     </message>
 </context>
 <context>

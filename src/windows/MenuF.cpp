@@ -6,6 +6,7 @@
 #include "HelpF.h"
 #include "OptionsF.h"
 #include "WorkloadF.h"
+#include "archive/ArchiveF.h"
 #include "calendar/ExportCalendarF.h"
 #include "calendar/ImportCalendarF.h"
 #include "list/DisplayList.h"
@@ -88,9 +89,10 @@ MenuF::MenuF(QWidget* bar)
     , ExpCalBut(AddButton("ExpCalBut", tr("Export Calendar…"), {11, 196, 120, 18}, ShowCalendarExport))
     , ImpCalBut(AddButton("ImpCalBut", tr("Import Calendar…"), {11, 220, 120, 18}, ShowCalendarImport))
     , WorkloadBut(AddButton("WorkloadBut", tr("Workload"), {11, 251, 120, 18}, [] { WorkloadF::Show(); }))
+    , ArchiveBut(AddButton("ArchiveBut", tr("Delivered work"), {11, 275, 120, 18}, [] { ArchiveF::Show(); }))
 {
     setWindowTitle(tr("Menu"));
-    setFixedSize(143, 281);
+    setFixedSize(143, 305);
     setWindowModality(Qt::WindowModal);
     setAttribute(Qt::WA_DeleteOnClose);
     QFont bold = CloseBut->font();

@@ -28,6 +28,7 @@ public:
     QPushButton* ExpCalBut;
     QPushButton* ImpCalBut;
     QPushButton* WorkloadBut;
+    QPushButton* ArchiveBut;
 
 private:
     explicit MenuF(QWidget* bar);

@@ -196,7 +196,7 @@ private Q_SLOTS:
 
         // The time-line view: still all of them, none covering another.
         Click(WaitForWindow(QStringLiteral("Duetide"), BarSize), TriangleButton);
-        const QRect menuPanel = WaitForWindow(QStringLiteral("Menu"), QSize(143, 281));
+        const QRect menuPanel = WaitForWindow(QStringLiteral("Menu"), QSize(143, 305));
         QVERIFY(menuPanel.isValid());
         Click(menuPanel, SwitchButton);
         QVERIFY(WaitFor([&] { return Windows(QStringLiteral("Duetide"), BarSize).value(0).top() == area.top(); }));

@@ -2,6 +2,7 @@
 // Lays out a sample data store, starts the planner on it and writes
 // screenshots of what a user sees into the folder given (docs/ by default).
 // Run it on an X server: xvfb-run -a -s "-screen 0 1280x1024x24" duetide_screenshots docs
+#include "archive/ArchiveF.h"
 #include "calendar/ExportCalendarF.h"
 #include "calendar/ImportCalendarF.h"
 #include "editors/ProjPropF.h"
@@ -183,6 +184,18 @@ int main(int argc, char** argv)
     delete options;
     GrabModal<AboutF>(QStringLiteral("about.png"));
     AboutF().exec();
+
+    // A term's delivered work, oldest first as the archive grows.
+    volume.WriteFile(QStringLiteral("012345/Ferrowind/Duetide/Completed.txt"),
+                     "3,\"Book review\",\"English\",46330,4,10,\"\"\r\n"
+                     "5,\"Field trip log\",\"History\",46338,4,5,\"\"\r\n"
+                     "6,\"Still life\",\"Art\",46342,4,15,\"\"\r\n"
+                     "8,\"Rates of reaction\",\"Chemistry\",46351,4,20,\"\"\r\n"
+                     "10,\"Sonata analysis\",\"Music\",46355,4,-1,\"\"\r\n");
+    ArchiveF* archive = ArchiveF::Show();
+    Settle();
+    archive->grab().save(QDir(outDir).filePath(QStringLiteral("delivered-work.png")));
+    archive->close();
 
     // Two more deadlines crowd the week of the mock exam.
     for (const auto& [name, subject, days, weighting] :
