@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a transfer file: the check never fails, and a file it takes
-// imports into empty tables with every project and fresh IDs.
+// imports into empty tables with each of its projects once (the same name
+// and due date in the subject is the same project) and fresh IDs.
 #include "model/Tables.h"
 #include "transfer/TransferFile.h"
+
+#include <QSet>
 
 #include <cstdlib>
 
@@ -18,8 +21,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     MainM::ClearProjects();
     MainM::ClearSubjects();
     MainM::NextProjectID = 0;
+    QSet<QString> distinct;
+    for (const auto& project : reading.content->projects)
+        distinct.insert(project->PName + u'\n' + QString::number(project->DueDate) + u'\n'
+                        + project->Subject.toLower());
     MainM::MergeTransfer(*reading.content);
-    const auto count = qint32(reading.content->projects.size());
+    const auto count = qint32(distinct.size());
     if (MainM::ProjectCount != count - 1 || MainM::SubjectCount > 0)
         std::abort();
     for (qint32 i = 0; i < count; ++i) {

@@ -761,6 +761,10 @@
         <source>%1 left</source>
         <translation>noch %1</translation>
     </message>
+    <message>
+        <source>Move the projects of &quot;%1&quot; (%2) to &quot;%3&quot;, so that they keep the subject&apos;s colour?</source>
+        <translation>Die Projekte von „%1“ (%2) nach „%3“ verschieben, damit sie die Farbe des Fachs behalten?</translation>
+    </message>
 </context>
 <context>
     <name>MenuButF</name>
@@ -1054,6 +1058,14 @@
     <message>
         <source>Visible</source>
         <translation>Sichtbar</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;? %2 of its projects stay on the list, but lose their colour.</source>
+        <translation>„%1“ löschen? %2 seiner Projekte bleiben in der Liste, verlieren aber ihre Farbe.</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;?</source>
+        <translation>„%1“ löschen?</translation>
     </message>
 </context>
 <context>

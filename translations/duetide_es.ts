@@ -761,6 +761,10 @@
         <source>%1 left</source>
         <translation>quedan %1</translation>
     </message>
+    <message>
+        <source>Move the projects of &quot;%1&quot; (%2) to &quot;%3&quot;, so that they keep the subject&apos;s colour?</source>
+        <translation>¿Pasar los proyectos de «%1» (%2) a «%3», para que conserven el color de la asignatura?</translation>
+    </message>
 </context>
 <context>
     <name>MenuButF</name>
@@ -1054,6 +1058,14 @@
     <message>
         <source>Visible</source>
         <translation>Visible</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;? %2 of its projects stay on the list, but lose their colour.</source>
+        <translation>¿Borrar «%1»? %2 de sus proyectos siguen en la lista, pero pierden su color.</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;?</source>
+        <translation>¿Borrar «%1»?</translation>
     </message>
 </context>
 <context>

@@ -761,6 +761,10 @@
         <source>%1 left</source>
         <translation>encore %1</translation>
     </message>
+    <message>
+        <source>Move the projects of &quot;%1&quot; (%2) to &quot;%3&quot;, so that they keep the subject&apos;s colour?</source>
+        <translation>Déplacer les projets de « %1 » (%2) vers « %3 », pour qu&apos;ils gardent la couleur de la matière ?</translation>
+    </message>
 </context>
 <context>
     <name>MenuButF</name>
@@ -1054,6 +1058,14 @@
     <message>
         <source>Visible</source>
         <translation>Visible</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;? %2 of its projects stay on the list, but lose their colour.</source>
+        <translation>Supprimer « %1 » ? %2 de ses projets restent dans la liste, mais perdent leur couleur.</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;?</source>
+        <translation>Supprimer « %1 » ?</translation>
     </message>
 </context>
 <context>

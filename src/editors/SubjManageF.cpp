@@ -4,7 +4,9 @@
 #include "SubjectEditing.h"
 #include "Swatch.h"
 #include "list/DisplayList.h"
+#include "model/StoredText.h"
 #include "model/Tables.h"
+#include "platform/Dialogs.h"
 #include "store/SubjectsFile.h"
 #include "store/ViewFile.h"
 #include "windows/Controls.h"
@@ -95,6 +97,15 @@ void SubjManageF::DelBut_Action()
 {
     const int row = ChosenRow();
     if (row < 0 || MainM::SubjectCount == -1)
+        return;
+    const QString name = MainM::Subjects[size_t(row)]->SName;
+    const size_t projects = MainM::ProjectsOf(name).size();
+    const QString question =
+        projects > 0 ? tr("Delete \"%1\"? %2 of its projects stay on the list, but lose their colour.")
+                           .arg(MainM::ExpandStr(name))
+                           .arg(projects)
+                     : tr("Delete \"%1\"?").arg(MainM::ExpandStr(name));
+    if (!platform::AskYesNo(question))
         return;
     Updating = true;
     SubjectCmb->clear();

@@ -1,6 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/Records.h"
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
 #include <QtGlobal>
 
 class SubjEdit;
@@ -16,7 +23,10 @@ void AddSubject();
 // `fromManager` when the subject manager asked. True when closed by Done.
 bool EditSubject(qint32 index, bool fromManager);
 // Copies the editor's name (in stored-text form) and colour into the subject.
+// A new name asks whether the subject's projects go with it.
 void UpdateSubject(qint32 index, const SubjEdit& editor);
+// The open projects of a subject, by name in any letter case.
+std::vector<std::shared_ptr<ProjectDef>> ProjectsOf(const QString& subject);
 // Orders Subjects by name ignoring letter case; equal names keep their order.
 void SortSubjects();
 

@@ -6,6 +6,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace MainM {
 
 namespace {
@@ -71,7 +73,17 @@ void MergeTransfer(const TransferContent& content)
     const QString& name = content.subject->SName;
     if (FindSubject(name)->SName.compare(name, Qt::CaseInsensitive) != 0)
         AddSubjectEntry(content.subject);
+    // Imported again, a project already here is the same project: the
+    // same name and due date in the same subject.
+    const auto held = [](const ProjectDef& project) {
+        return std::any_of(Projects.begin(), Projects.end(), [&project](const auto& open) {
+            return open->PName == project.PName && open->DueDate == project.DueDate
+                   && open->Subject.compare(project.Subject, Qt::CaseInsensitive) == 0;
+        });
+    };
     for (const auto& project : content.projects) {
+        if (held(*project))
+            continue;
         project->ID = IssueProjectID();
         AddProjectEntry(project);
     }

@@ -47,8 +47,9 @@ TransferReading ReadTransfer(const QByteArray& bytes);
 QByteArray WriteTransfer(const QString& exportName, const ColourTriplet& colour,
                          const std::vector<std::shared_ptr<ProjectDef>>& projects);
 
-// Adds the subject unless one of that name exists, and every project with a
-// newly issued ID, at the end of the tables. Saves nothing.
+// Adds the subject unless one of that name exists, and every project not
+// held already (the same name and due date in that subject) with a newly
+// issued ID, at the end of the tables. Saves nothing.
 void MergeTransfer(const TransferContent& content);
 
 } // namespace MainM

@@ -260,14 +260,20 @@ private Q_SLOTS:
         QVERIFY(Projects[0]->Form);
     }
 
-    void deleteAsksNothingAndLeavesTheProjectsGrey()
+    // Deleting asks first, naming how many projects lose their colour; the
+    // projects stay.
+    void deleteAsksFirstAndLeavesTheProjectsGrey()
     {
         AddSubjectEntry(MakeSubject(QStringLiteral("Art"), QColor(250, 200, 70)));
         AddSubjectEntry(MakeSubject(QStringLiteral("Music"), QColor(20, 200, 20)));
         AddProjectEntry(MakeProject(QStringLiteral("Sketch"), QStringLiteral("Art"), TodayInt + 1));
         DisplayList();
         ScriptedDialogs dialogs;
+        dialogs.AnswerNo();
+        dialogs.AnswerYes();
         OpenManager([](SubjManageF* manager) {
+            QTest::mouseClick(manager->DelBut, Qt::LeftButton);
+            QCOMPARE(SubjectCount, 1); // not yet
             QTest::mouseClick(manager->DelBut, Qt::LeftButton);
             QCOMPARE(SubjectCount, 0);
             QCOMPARE(manager->SubjectCmb->count(), 1);
@@ -276,7 +282,9 @@ private Q_SLOTS:
             QCOMPARE(manager->ColourRect->Fill(), QColor(20, 200, 20));
             manager->close();
         });
-        QCOMPARE(dialogs.Asked().size(), 0);
+        QCOMPARE(dialogs.Asked().size(), 2);
+        QCOMPARE(dialogs.Asked()[0].text,
+                 QStringLiteral("Delete \"Art\"? 1 of its projects stay on the list, but lose their colour."));
         QCOMPARE(Projects[0]->Subject, QStringLiteral("Art"));
         QCOMPARE(StripColour(0), QColor(128, 128, 128));
         QCOMPARE(m_planner.ReadStore(SubjectsFile), QByteArray("\"Music\",1361940\r\n"));
@@ -299,6 +307,8 @@ private Q_SLOTS:
         AddSubjectEntry(MakeSubject(QStringLiteral("Art")));
         AddSubjectEntry(MakeSubject(QStringLiteral("Music")));
         const bool namesOne = left.size() == 1;
+        ScriptedDialogs dialogs;
+        dialogs.AnswerYes(); // to the question before deleting
         OpenManager([typed, namesOne](SubjManageF* manager) {
             QCOMPARE(manager->SubjectCmb->currentIndex(), 0);
             manager->SubjectCmb->lineEdit()->selectAll();
@@ -318,6 +328,9 @@ private Q_SLOTS:
     {
         AddSubjectEntry(MakeSubject(QStringLiteral("Art")));
         AddSubjectEntry(MakeSubject(QStringLiteral("Music")));
+        ScriptedDialogs dialogs;
+        dialogs.AnswerYes();
+        dialogs.AnswerYes();
         OpenManager([](SubjManageF* manager) {
             QTest::mouseClick(manager->DelBut, Qt::LeftButton);
             QTest::mouseClick(manager->DelBut, Qt::LeftButton);
@@ -331,12 +344,60 @@ private Q_SLOTS:
 
     // From the manager the editor changes only the manager's swatch at once;
     // the strips, the order and the file follow when the manager closes.
+    // A renamed subject takes its projects along when the user says so, and
+    // they keep its colour; otherwise they stay under the old name.
+    void renamingAsksWhetherTheProjectsMove_data()
+    {
+        QTest::addColumn<bool>("move");
+        QTest::addColumn<QString>("subject");
+        QTest::newRow("moved") << true << "Fine Art";
+        QTest::newRow("left behind") << false << "Art";
+    }
+    void renamingAsksWhetherTheProjectsMove()
+    {
+        QFETCH(bool, move);
+        AddSubjectEntry(MakeSubject(QStringLiteral("Art"), QColor(250, 200, 70)));
+        AddProjectEntry(MakeProject(QStringLiteral("Sketch"), QStringLiteral("art"), TodayInt + 1));
+        AddProjectEntry(MakeProject(QStringLiteral("Poster"), QStringLiteral("Art"), TodayInt + 2));
+        ScriptedDialogs dialogs;
+        dialogs.Answer({move, {}});
+        WhenModal<SubjEdit>([](SubjEdit* editor) {
+            editor->SNameTxt->setText(QStringLiteral("Fine Art"));
+            PressDone(editor);
+        });
+        QVERIFY(EditSubject(0, false));
+        QCOMPARE(dialogs.Asked().size(), 1);
+        QCOMPARE(dialogs.Asked()[0].text,
+                 QStringLiteral("Move the projects of \"Art\" (2) to \"Fine Art\", so that they keep "
+                                "the subject's colour?"));
+        QCOMPARE(Projects[0]->Subject, move ? QStringLiteral("Fine Art") : QStringLiteral("art"));
+        QTEST(Projects[1]->Subject, "subject");
+        const QByteArray stored = m_planner.ReadStore(QStringLiteral("Projects.txt"));
+        QCOMPARE(stored.contains("\"Sketch\",\"Fine Art\""), move);
+        QCOMPARE(StripColour(0) == QColor(250, 200, 70), move);
+    }
+
+    void aNewNameInOtherCaseAsksNothing()
+    {
+        AddSubjectEntry(MakeSubject(QStringLiteral("Art")));
+        AddProjectEntry(MakeProject(QStringLiteral("Sketch"), QStringLiteral("Art"), TodayInt + 1));
+        ScriptedDialogs dialogs;
+        WhenModal<SubjEdit>([](SubjEdit* editor) {
+            editor->SNameTxt->setText(QStringLiteral("ART"));
+            PressDone(editor);
+        });
+        QVERIFY(EditSubject(0, false));
+        QCOMPARE(dialogs.Asked().size(), 0);
+    }
+
     void editingFromTheManager()
     {
         AddSubjectEntry(MakeSubject(QStringLiteral("Art"), QColor(250, 200, 70)));
         AddSubjectEntry(MakeSubject(QStringLiteral("Music"), QColor(20, 200, 20)));
         AddProjectEntry(MakeProject(QStringLiteral("Sketch"), QStringLiteral("Art"), TodayInt + 1));
         DisplayList();
+        ScriptedDialogs dialogs;
+        dialogs.AnswerNo(); // the project stays under the old name
         OpenManager([this](SubjManageF* manager) {
             WhenModal<SubjEdit>([](SubjEdit* editor) {
                 QCOMPARE(editor->SNameTxt->text(), QStringLiteral("Art"));
@@ -355,7 +416,8 @@ private Q_SLOTS:
         QCOMPARE(Subjects[1]->SName, QStringLiteral("Zoology"));
         QCOMPARE(m_planner.ReadStore(SubjectsFile),
                  QByteArray("\"Music\",1361940\r\n\"Zoology\",4638720\r\n"));
-        // Renamed, the subject has lost its project, which shows grey.
+        // Renamed without it, the subject has lost its project, which shows grey.
+        QCOMPARE(dialogs.Asked().size(), 1);
         QCOMPARE(StripColour(0), QColor(128, 128, 128));
     }
 };

@@ -37,8 +37,8 @@ for file in usr/bin/duetide usr/share/applications/org.duetide.duetide.desktop \
             usr/share/doc/duetide/changelog.gz; do
     [ -e "$root/$file" ] || fail "the package lacks $file"
 done
-grep -qx 'MimeType=application/x-duetide-transfer;' "$root/usr/share/applications/org.duetide.duetide.desktop" \
-    || fail "the desktop file does not open transfer files"
+grep -qx 'MimeType=application/x-duetide-transfer;text/calendar;' "$root/usr/share/applications/org.duetide.duetide.desktop" \
+    || fail "the desktop file does not open transfer files and calendars"
 grep -q 'pattern="\*.dtxf"' "$root/usr/share/mime/packages/org.duetide.duetide.xml" \
     || fail "the MIME file does not claim *.dtxf"
 # The manual page keeps step with --help: every option there is in it.

@@ -323,12 +323,13 @@ private Q_SLOTS:
         QCOMPARE(Subjects[0]->SName, QStringLiteral("CHEMISTRY"));
         QCOMPARE(Subjects[0]->Colour->getInt(), 1 + 2 * 256 + 3 * 65536);
         QVERIFY(Subjects[0]->Invisible);
-        QCOMPARE(ProjectCount, 5); // twice the three projects
+        // Imported again, the same projects are not doubled.
+        QCOMPARE(ProjectCount, 2);
         QCOMPARE(Projects[0]->Subject, QStringLiteral("Chemistry"));
         QSet<qint16> ids;
         for (const auto& project : Projects)
             ids << project->ID;
-        QCOMPARE(ids.size(), 6);
+        QCOMPARE(ids.size(), 3);
     }
 
     void importedIdsWrapAfter32767()
