@@ -2,6 +2,8 @@
 // Lays out a sample data store, starts the planner on it and writes
 // screenshots of what a user sees into the folder given (docs/ by default).
 // Run it on an X server: xvfb-run -a -s "-screen 0 1280x1024x24" duetide_screenshots docs
+// For the reminder's picture, inside a session bus with a notification
+// server: xvfb-run ... dbus-run-session -- sh -c 'dunst & sleep 1; duetide_screenshots docs' 
 #include "archive/ArchiveF.h"
 #include "calendar/ExportCalendarF.h"
 #include "calendar/ImportCalendarF.h"
@@ -15,6 +17,7 @@
 #include "model/StoredText.h"
 #include "model/Tables.h"
 #include "platform/Clock.h"
+#include "reminders/ReminderClock.h"
 #include "support/TestSupport.h"
 #include "windows/AboutF.h"
 #include "windows/HelpF.h"
@@ -24,6 +27,7 @@
 #include "windows/WorkloadChart.h"
 #include "windows/WorkloadF.h"
 
+#include <QDBusConnection>
 #include <QDir>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
@@ -184,6 +188,14 @@ int main(int argc, char** argv)
     delete options;
     GrabModal<AboutF>(QStringLiteral("about.png"));
     AboutF().exec();
+
+    // A reminder, when a notification server runs (see the file's head).
+    if (QDBusConnection::sessionBus().isConnected()) {
+        CheckReminders();
+        QTest::qWait(1500);
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        GrabScreen(QStringLiteral("reminder.png"), QRect(screen.right() - 420, 50, 421, 150));
+    }
 
     // A term's delivered work, oldest first as the archive grows.
     volume.WriteFile(QStringLiteral("012345/Ferrowind/Duetide/Completed.txt"),
