@@ -30,10 +30,10 @@ struct ComponentFree
 };
 using Component = std::unique_ptr<icalcomponent, ComponentFree>;
 
-// A repeating item is followed this many steps at most in search of its
-// next occurrence: a daily rule from long ago still finds today, and no rule
-// can keep the reader busy.
-constexpr int MaxOccurrenceSteps = 20000;
+// Repeating items are followed this many steps at most in search of their
+// next occurrences, in all: a daily rule from long ago still finds today,
+// and no calendar of many rules can keep the reader busy.
+constexpr int MaxOccurrenceSteps = 100000;
 
 QString Text(const char* text)
 {
@@ -82,18 +82,28 @@ icaltimetype WhenDue(icalcomponent* item)
 
 // The first occurrence on or after today that was not changed on its own
 // (`replaced`, the days changed occurrences were first due), else the last
-// one seen.
+// one seen; each step spends one of `budget`.
 icaltimetype NextOccurrence(icalcomponent* item, const icaltimetype& start, const QDate& today,
-                            const QSet<QDate>& replaced)
+                            const QSet<QDate>& replaced, int& budget)
 {
-    icalproperty* rule = icalcomponent_get_first_property(item, ICAL_RRULE_PROPERTY);
-    if (!rule)
+    icalproperty* property = icalcomponent_get_first_property(item, ICAL_RRULE_PROPERTY);
+    if (!property)
         return start;
-    icalrecur_iterator* steps = icalrecur_iterator_new(icalproperty_get_rrule(rule), start);
+    const icalrecurrencetype rule = icalproperty_get_rrule(property);
+    icalrecur_iterator* steps = icalrecur_iterator_new(rule, start);
     if (!steps)
         return start;
+    // Without a count, the series can be joined the day before today
+    // instead of walked from its start.
+    icaltimetype from = start;
+    const QDate dayBefore = today.addDays(-1);
+    from.year = dayBefore.year();
+    from.month = dayBefore.month();
+    from.day = dayBefore.day();
+    if (rule.count == 0 && icaltime_compare(from, start) > 0)
+        icalrecur_iterator_set_start(steps, from);
     icaltimetype chosen = start;
-    for (int step = 0; step < MaxOccurrenceSteps; ++step) {
+    for (; budget > 0; --budget) {
         icaltimetype next = icalrecur_iterator_next(steps);
         if (icaltime_is_null_time(next))
             break;
@@ -119,7 +129,7 @@ QString FirstCategory(icalcomponent* item)
 using ReplacedDays = QHash<QString, QSet<QDate>>;
 
 std::optional<CalendarItem> ItemOf(icalcomponent* item, const QDate& today,
-                                   const ReplacedDays& replaced)
+                                   const ReplacedDays& replaced, int& budget)
 {
     const icaltimetype start = WhenDue(item);
     if (icaltime_is_null_time(start))
@@ -129,7 +139,7 @@ std::optional<CalendarItem> ItemOf(icalcomponent* item, const QDate& today,
     read.recurrenceId = PropertyText(item, ICAL_RECURRENCEID_PROPERTY);
     read.uid = Text(icalcomponent_get_uid(item));
     read.due = LocalDate(read.recurrenceId.isEmpty()
-                             ? NextOccurrence(item, start, today, replaced.value(read.uid))
+                             ? NextOccurrence(item, start, today, replaced.value(read.uid), budget)
                              : start);
     if (!read.due.isValid())
         return std::nullopt;
@@ -198,8 +208,9 @@ CalendarReading ReadCalendar(const QByteArray& bytes, const QDate& today)
                 LocalDate(icalcomponent_get_recurrenceid(item)));
     }
     CalendarReading reading;
+    int budget = MaxOccurrenceSteps;
     for (icalcomponent* item : dated) {
-        if (std::optional<CalendarItem> read = ItemOf(item, today, replaced))
+        if (std::optional<CalendarItem> read = ItemOf(item, today, replaced, budget))
             reading.items.push_back(std::move(*read));
     }
     if (reading.items.empty())

@@ -166,6 +166,22 @@ private Q_SLOTS:
         QCOMPARE(reading.items.at(1).name, QStringLiteral("Weekly quiz (moved)"));
     }
 
+    // Rules that repeat every second from 1970, many of them: each item
+    // still comes out, and the reader stops stepping through them early.
+    void endlessRulesAreCutShort()
+    {
+        QByteArray calendar = "BEGIN:VCALENDAR\r\n";
+        for (int i = 0; i < 2000; ++i)
+            calendar += "BEGIN:VEVENT\r\nUID:e" + QByteArray::number(i)
+                        + "\r\nSUMMARY:x\r\nDTSTART:19700101T000000Z\r\n"
+                        + (i % 2 ? "RRULE:FREQ=SECONDLY;COUNT=100000000\r\n" : "RRULE:FREQ=SECONDLY\r\n")
+                        + "END:VEVENT\r\n";
+        calendar += "END:VCALENDAR\r\n";
+        const CalendarReading reading = ReadCalendar(calendar, Today);
+        QCOMPARE(reading.items.size(), size_t(2000));
+        QCOMPARE(reading.items[0].due, Today); // joined near today, without a count
+    }
+
     void notesAndColoursOfOtherPrograms()
     {
         const CalendarReading platform =
