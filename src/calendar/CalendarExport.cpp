@@ -2,6 +2,7 @@
 #include "CalendarExport.h"
 
 #include "CalendarFields.h"
+#include "IcalComponent.h"
 
 #include "model/DayNumbers.h"
 #include "model/StoredText.h"
@@ -10,7 +11,6 @@
 #include <QCoreApplication>
 #include <QLocale>
 
-#include <libical/ical.h>
 
 #include <cstdlib>
 #include <limits>
@@ -23,14 +23,6 @@ QString tr(const char* text)
 {
     return QCoreApplication::translate("MainM", text);
 }
-
-// libical's components free themselves here; what is added to a parent
-// belongs to the parent.
-struct ComponentFree
-{
-    void operator()(icalcomponent* component) const { icalcomponent_free(component); }
-};
-using Component = std::unique_ptr<icalcomponent, ComponentFree>;
 
 void Add(icalcomponent* component, icalproperty* property)
 {

@@ -2,6 +2,7 @@
 #include "CalendarImport.h"
 
 #include "CalendarFields.h"
+#include "IcalComponent.h"
 #include "model/Records.h"
 
 #include <QCoreApplication>
@@ -11,7 +12,6 @@
 #include <QSet>
 #include <QTimeZone>
 
-#include <libical/ical.h>
 
 #include <memory>
 
@@ -23,12 +23,6 @@ QString tr(const char* text)
 {
     return QCoreApplication::translate("MainM", text);
 }
-
-struct ComponentFree
-{
-    void operator()(icalcomponent* component) const { icalcomponent_free(component); }
-};
-using Component = std::unique_ptr<icalcomponent, ComponentFree>;
 
 // Repeating items are followed this many steps at most in search of their
 // next occurrences, in all: a daily rule from long ago still finds today,

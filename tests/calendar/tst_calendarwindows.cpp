@@ -27,12 +27,6 @@ namespace {
 const QDate Today(2026, 12, 12);
 const QString Platform = QStringLiteral(DUETIDE_TESTS_DIR "/data/calendars/learning_platform.ics");
 
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 } // namespace
 
 class TestCalendarWindows : public QObject
@@ -109,13 +103,13 @@ private Q_SLOTS:
             QTest::mouseClick(window.ExportBut, Qt::LeftButton);
             QCOMPARE(dialogs.Asked().size(), 1);
         }
-        QVERIFY(ReadAll(ics).contains("SUMMARY:Essay"));
+        QVERIFY(FileContent(ics).contains("SUMMARY:Essay"));
         QCOMPARE(m_planner.ReadStore(QStringLiteral("Calendars.txt")),
                  "export\t" + QUrl::toPercentEncoding(ics) + "\t\tevents\t\r\n");
 
         Projects[0]->PName = QStringLiteral("Essay on the war");
         SaveProjects();
-        QVERIFY(ReadAll(ics).contains("SUMMARY:Essay on the war"));
+        QVERIFY(FileContent(ics).contains("SUMMARY:Essay on the war"));
 
         CalendarLinksBox box(nullptr, {0, 0, 400, 100});
         box.LinksList->setCurrentRow(0);
@@ -123,7 +117,7 @@ private Q_SLOTS:
         QCOMPARE(m_planner.ReadStore(QStringLiteral("Calendars.txt")), QByteArray());
         Projects[0]->PName = QStringLiteral("Essay, renamed again");
         SaveProjects();
-        QVERIFY(!ReadAll(ics).contains("renamed again"));
+        QVERIFY(!FileContent(ics).contains("renamed again"));
     }
 
     // Read in the background from a real server; a server that is down is

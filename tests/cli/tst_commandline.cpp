@@ -54,12 +54,6 @@ class TestCommandLine : public QObject
                 QString::fromUtf8(duetide.readAllStandardError())};
     }
 
-    static QByteArray FileBytes(const QString& path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
     // Everything below the temporary folder, to see that nothing was made.
     QStringList Everything() const
     {
@@ -231,21 +225,21 @@ private Q_SLOTS:
         QCOMPARE(ownAgain.err, QString());
         QCOMPARE(ownAgain.out, QStringLiteral("Added 0 projects, updated 0.\n"));
         // The count line and the two open projects, the delivered one archived.
-        QCOMPARE(FileBytes(Store(QStringLiteral("Projects.txt"))).count("\r\n"), 3);
+        QCOMPARE(FileContent(Store(QStringLiteral("Projects.txt"))).count("\r\n"), 3);
 
         const QString school = QStringLiteral(DUETIDE_TESTS_DIR "/data/calendars/learning_platform.ics");
         const Run first = Duetide({QStringLiteral("--import-ics"), school, QStringLiteral("--all")});
         QCOMPARE(first.err, QString());
         QCOMPARE(first.out,
                  QStringLiteral("Added 2 projects, updated 0. New subjects: HIST101, CHEM200.\n"));
-        const QByteArray projects = FileBytes(Store(QStringLiteral("Projects.txt")));
+        const QByteArray projects = FileContent(Store(QStringLiteral("Projects.txt")));
         QVERIFY(projects.contains("\"Lab report 3 is due\",\"CHEM200\""));
-        QVERIFY(FileBytes(Store(QStringLiteral("Subjects.txt"))).contains("\"HIST101\""));
-        QVERIFY(FileBytes(Store(QStringLiteral("Calendar Items.txt"))).contains("1235%40platform.example.edu"));
+        QVERIFY(FileContent(Store(QStringLiteral("Subjects.txt"))).contains("\"HIST101\""));
+        QVERIFY(FileContent(Store(QStringLiteral("Calendar Items.txt"))).contains("1235%40platform.example.edu"));
 
         const Run second = Duetide({QStringLiteral("--import-ics"), school, QStringLiteral("--all")});
         QCOMPARE(second.out, QStringLiteral("Added 0 projects, updated 0.\n"));
-        QCOMPARE(FileBytes(Store(QStringLiteral("Projects.txt"))), projects);
+        QCOMPARE(FileContent(Store(QStringLiteral("Projects.txt"))), projects);
         QVERIFY(!QFile::exists(Store(QStringLiteral("Duetide.lock"))));
     }
 
@@ -268,7 +262,7 @@ private Q_SLOTS:
                                      QStringLiteral("--subject"), QStringLiteral("Art")});
         QCOMPARE(fetched.err, QString());
         QVERIFY2(fetched.out.startsWith(QLatin1String("Added ")), qPrintable(fetched.out));
-        QVERIFY(FileBytes(Store(QStringLiteral("Projects.txt"))).contains("\"Weekly quiz\",\"Art\""));
+        QVERIFY(FileContent(Store(QStringLiteral("Projects.txt"))).contains("\"Weekly quiz\",\"Art\""));
 
         for (const char* wrong : {"missing.ics?token=s3cret", "huge.ics?token=s3cret"}) {
             const Run failed = Duetide({QStringLiteral("--import-ics"), base + QLatin1String(wrong)});

@@ -230,6 +230,12 @@ void LocalWebServer::Stop()
     }
 }
 
+QByteArray FileContent(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 std::shared_ptr<SubjectDef> MakeSubject(const QString& name, QColor colour)
 {
     auto subject = std::make_shared<SubjectDef>();

@@ -135,6 +135,9 @@ private:
     QString m_base;
 };
 
+// A file's bytes; nothing when it cannot be read.
+QByteArray FileContent(const QString& path);
+
 // A subject or a project for a test's tables.
 std::shared_ptr<SubjectDef> MakeSubject(const QString& name, QColor colour = QColor(128, 128, 128));
 std::shared_ptr<ProjectDef> MakeProject(const QString& name, const QString& subject, qint32 dueDate,

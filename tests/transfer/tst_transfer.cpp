@@ -29,12 +29,6 @@ const QByteArray ExampleFile =
     "15,\"Mock exam\",\"Chemistry\",38701,2,-1,\"\"\r\n"
     "17,\"Reading log\",\"Chemistry\",38733,0,-2,\"Ask about the ''core'' texts\"\r\n";
 
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 } // namespace
 
 class TestTransfer : public QObject
@@ -151,7 +145,7 @@ private Q_SLOTS:
                  QStringLiteral("Please choose a file name and location for the export file"));
         QCOMPARE(asked[0].suggestedName, QStringLiteral("Chemistry.dtxf"));
         QCOMPARE(asked[0].filter, QStringLiteral("Duetide Subject Transfer (*.dtxf)"));
-        const QByteArray file = ReadAll(FilePath(QStringLiteral("chem.dtxf")));
+        const QByteArray file = FileContent(FilePath(QStringLiteral("chem.dtxf")));
         QCOMPARE(file, QByteArray("\"Chemistry\",2631880\r\n"
                                   "100,\"Part 0, with commas\",\"Chemistry\",38700,0,-1,\"Bring "
                                   "''Hamlet''|page 2, 3\"\r\n"
@@ -214,7 +208,7 @@ private Q_SLOTS:
         existing.write("replaced without a question");
         existing.close();
         QCOMPARE(Export(0, QString(), FilePath(chosen)).size(), 1);
-        QCOMPARE(ReadAll(FilePath(written)), QByteArray("\"Art\",16777215\r\n"));
+        QCOMPARE(FileContent(FilePath(written)), QByteArray("\"Art\",16777215\r\n"));
     }
 
     void theSelectWindowChoosesNameAndSubject_data()
@@ -260,7 +254,7 @@ private Q_SLOTS:
         SubjSelectF().exec();
         QCOMPARE(dialogs.Asked().size(), 1);
         QCOMPARE(dialogs.Asked()[0].suggestedName, suggested);
-        const QByteArray file = ReadAll(FilePath(QStringLiteral("out.dtxf")));
+        const QByteArray file = FileContent(FilePath(QStringLiteral("out.dtxf")));
         QVERIFY2(file.startsWith(firstLine + "\r\n"), file.constData());
         QVERIFY(file.contains("\"Essay\""));
         QCOMPARE(Subjects[1]->SName, QStringLiteral("History")); // the store keeps its name
