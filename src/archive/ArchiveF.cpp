@@ -7,7 +7,7 @@
 #include "model/StoredText.h"
 #include "model/Wording.h"
 #include "store/ProjectsFile.h"
-#include "windows/Controls.h"
+#include "widgets/Controls.h"
 
 #include <QHeaderView>
 #include <QLabel>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "model/Records.h"
-#include "windows/Dialog.h"
+#include "widgets/Dialog.h"
 
 #include <QPointer>
 

@@ -3,7 +3,7 @@
 
 #include "Calendars.h"
 #include "model/StoredText.h"
-#include "windows/Controls.h"
+#include "widgets/Controls.h"
 
 #include <QDir>
 #include <QListWidget>

@@ -6,7 +6,7 @@
 #include "model/StoredText.h"
 #include "model/Tables.h"
 #include "platform/Dialogs.h"
-#include "windows/Controls.h"
+#include "widgets/Controls.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "windows/Dialog.h"
+#include "widgets/Dialog.h"
 
 class CalendarLinksBox;
 class QCheckBox;

@@ -14,7 +14,7 @@
 #include "store/ProjectsFile.h"
 #include "store/SafeRead.h"
 #include "store/SubjectsFile.h"
-#include "windows/Controls.h"
+#include "widgets/Controls.h"
 
 #include <QCheckBox>
 #include <QComboBox>

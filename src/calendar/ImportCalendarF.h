@@ -2,7 +2,7 @@
 #pragma once
 
 #include "ImportPlan.h"
-#include "windows/Dialog.h"
+#include "widgets/Dialog.h"
 
 class CalendarLinksBox;
 class QCheckBox;

@@ -10,7 +10,7 @@
 #include "platform/Clock.h"
 #include "store/Fields.h"
 #include "store/ProjectsFile.h"
-#include "windows/Controls.h"
+#include "widgets/Controls.h"
 
 #include <QComboBox>
 #include <QCompleter>

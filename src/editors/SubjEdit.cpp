@@ -7,7 +7,7 @@
 #include "list/DisplayList.h"
 #include "model/Records.h"
 #include "store/SubjectsFile.h"
-#include "windows/Controls.h"
+#include "widgets/Controls.h"
 
 #include <QLabel>
 #include <QLineEdit>

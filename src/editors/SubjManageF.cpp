@@ -9,7 +9,7 @@
 #include "platform/Dialogs.h"
 #include "store/SubjectsFile.h"
 #include "store/ViewFile.h"
-#include "windows/Controls.h"
+#include "widgets/Controls.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -3,7 +3,7 @@
 
 #include "MoreListF.h"
 #include "ProjectF.h"
-#include "windows/Controls.h"
+#include "widgets/Controls.h"
 
 #include <QLabel>
 #include <QLocale>

@@ -4,7 +4,7 @@
 #include "editors/ProjectEditing.h"
 #include "model/DayNumbers.h"
 #include "model/Tables.h"
-#include "windows/Controls.h"
+#include "widgets/Controls.h"
 
 #include <QListWidget>
 

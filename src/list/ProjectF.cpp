@@ -8,7 +8,7 @@
 #include "model/StoredText.h"
 #include "model/Wording.h"
 #include "platform/X11Windows.h"
-#include "windows/Controls.h"
+#include "widgets/Controls.h"
 
 #include <QLabel>
 #include <QMouseEvent>

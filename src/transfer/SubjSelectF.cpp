@@ -4,7 +4,7 @@
 #include "Transfer.h"
 #include "model/StoredText.h"
 #include "model/Tables.h"
-#include "windows/Controls.h"
+#include "widgets/Controls.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AboutF.h"
 
-#include "Controls.h"
+#include "widgets/Controls.h"
 #include "platform/Resources.h"
 
 #include <QLabel>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "Dialog.h"
+#include "widgets/Dialog.h"
 
 class QLabel;
 class QPixmap;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "HelpF.h"
 
-#include "Controls.h"
+#include "widgets/Controls.h"
 
 #include <QLabel>
 #include <QListWidget>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MenuButF.h"
 
-#include "Controls.h"
+#include "widgets/Controls.h"
 #include "MenuF.h"
 #include "app/App.h"
 #include "app/MenuBar.h"

@@ -2,7 +2,7 @@
 #include "MenuF.h"
 
 #include "AboutF.h"
-#include "Controls.h"
+#include "widgets/Controls.h"
 #include "HelpF.h"
 #include "OptionsF.h"
 #include "WorkloadF.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "OptionsF.h"
 
-#include "Controls.h"
+#include "widgets/Controls.h"
 #include "list/DisplayList.h"
 #include "model/Tables.h"
 #include "platform/Autostart.h"

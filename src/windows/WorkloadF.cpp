@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WorkloadF.h"
 
-#include "Controls.h"
+#include "widgets/Controls.h"
 #include "WorkloadChart.h"
 #include "editors/ProjectEditing.h"
 #include "model/DayNumbers.h"
