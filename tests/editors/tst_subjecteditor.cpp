@@ -372,8 +372,12 @@ private Q_SLOTS:
                                 "the subject's colour?"));
         QCOMPARE(Projects[0]->Subject, move ? QStringLiteral("Fine Art") : QStringLiteral("art"));
         QTEST(Projects[1]->Subject, "subject");
-        const QByteArray stored = m_planner.ReadStore(QStringLiteral("Projects.txt"));
-        QCOMPARE(stored.contains("\"Sketch\",\"Fine Art\""), move);
+        // Moved, the projects are saved at once; left behind, they need no
+        // save, and the file stays as the start made it.
+        const QByteArray moved = "0\r\n0,\"Sketch\",\"Fine Art\"," + QByteArray::number(TodayInt + 1)
+                                 + ",0,10,\"\"\r\n0,\"Poster\",\"Fine Art\","
+                                 + QByteArray::number(TodayInt + 2) + ",0,10,\"\"\r\n";
+        QCOMPARE(m_planner.ReadStore(QStringLiteral("Projects.txt")), move ? moved : QByteArray("0"));
         QCOMPARE(StripColour(0) == QColor(250, 200, 70), move);
     }
 
