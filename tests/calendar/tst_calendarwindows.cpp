@@ -129,6 +129,9 @@ private Q_SLOTS:
         auto server = std::make_unique<LocalWebServer>(site.path());
         QVERIFY(server->Running());
         const QString feed = server->Address(QStringLiteral("school.ics?token=s3cret"));
+        // The start-up's own refresh first, on no subscriptions: else it
+        // would read this one too, and its import would come first.
+        QTest::qWait(100);
         KeepLink({CalendarLink::Kind::Subscription, feed, QString(), false, {}});
 
         int changes = 0;

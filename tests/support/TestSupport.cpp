@@ -210,7 +210,7 @@ LocalWebServer::LocalWebServer(const QString& folder)
                     {QStringLiteral("-u"), QStringLiteral("-m"), QStringLiteral("http.server"),
                      QStringLiteral("--bind"), QStringLiteral("127.0.0.1"), QStringLiteral("0")});
     QString said;
-    const QRegularExpression port(QStringLiteral("port (\\d+)"));
+    const QRegularExpression port(QStringLiteral("port (\\d+) "));
     while (!port.match(said).hasMatch() && m_server->waitForReadyRead(10000))
         said += QString::fromUtf8(m_server->readAll());
     if (const QRegularExpressionMatch match = port.match(said); match.hasMatch())
