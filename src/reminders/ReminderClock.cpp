@@ -49,7 +49,7 @@ void CheckReminders()
     for (const Reminder& reminder : DueReminders(checkedDay, Reminding, ShownReminders)) {
         notifier->Show(reminder, [key = reminder.key] {
             ShownReminders = StillRelevant(ShownReminders);
-            ShownReminders.insert(key);
+            ShownReminders.push_back(key);
             SaveRemindersFile();
         });
     }

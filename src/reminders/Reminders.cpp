@@ -6,8 +6,10 @@
 #include "model/Wording.h"
 
 #include <QCoreApplication>
+#include <QSet>
 #include <QStringList>
 
+#include <algorithm>
 #include <limits>
 
 namespace MainM {
@@ -70,7 +72,7 @@ QString Body(const ProjectDef& project, qint32 daysLeft)
 } // namespace
 
 std::vector<Reminder> DueReminders(qint32 today, const ReminderSettings& settings,
-                                   const QSet<QString>& shown)
+                                   const std::vector<QString>& shown)
 {
     std::vector<Reminder> due;
     if (!settings.on)
@@ -91,7 +93,7 @@ std::vector<Reminder> DueReminders(qint32 today, const ReminderSettings& setting
             kind = ReminderKind::Soon;
         else if (left <= settings.weekBefore && Pressing(*project))
             kind = ReminderKind::Ahead;
-        if (!kind || shown.contains(KeyOf(*project, *kind)))
+        if (!kind || std::find(shown.begin(), shown.end(), KeyOf(*project, *kind)) != shown.end())
             continue;
         due.push_back({project, *kind, KeyOf(*project, *kind),
                        Title(*project, *kind, qint32(left)), Body(*project, qint32(left))});
@@ -99,16 +101,13 @@ std::vector<Reminder> DueReminders(qint32 today, const ReminderSettings& setting
     return due;
 }
 
-QSet<QString> StillRelevant(const QSet<QString>& shown)
+std::vector<QString> StillRelevant(const std::vector<QString>& shown)
 {
     QSet<QString> open;
     for (const auto& project : Projects)
         open.insert(ProjectKey(*project));
-    QSet<QString> kept;
-    for (const QString& key : shown) {
-        if (open.contains(key.section(u'\t', 1)))
-            kept.insert(key);
-    }
+    std::vector<QString> kept = shown;
+    std::erase_if(kept, [&open](const QString& key) { return !open.contains(key.section(u'\t', 1)); });
     return kept;
 }
 

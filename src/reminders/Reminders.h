@@ -3,7 +3,6 @@
 
 #include "model/Records.h"
 
-#include <QSet>
 #include <QString>
 
 #include <memory>
@@ -40,10 +39,10 @@ struct Reminder
 // overdue; the most pressing one for each project. Never for Complete or
 // Delivered work, or hidden subjects.
 std::vector<Reminder> DueReminders(qint32 today, const ReminderSettings& settings,
-                                   const QSet<QString>& shown);
+                                   const std::vector<QString>& shown);
 
 // Keys of `shown` that still name an open project, so that the record does
 // not grow for ever.
-QSet<QString> StillRelevant(const QSet<QString>& shown);
+std::vector<QString> StillRelevant(const std::vector<QString>& shown);
 
 } // namespace MainM

@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CalendarFiles.h"
 
-#include "DataFile.h"
-#include "Lines.h"
-#include "Merge.h"
+#include "RecordFile.h"
 #include "Unsaved.h"
 #include "model/CalendarRecords.h"
 
@@ -92,60 +90,6 @@ std::optional<CalendarLink> ParseLink(QStringView line)
     link.lastProblem = fields[4];
     return link;
 }
-
-// A table and its file: what it reads, how it writes a record.
-template <typename Record>
-struct TableFile
-{
-    const QString& name;
-    std::vector<Record>& table;
-    QString (*lineOf)(const Record&);
-    std::optional<Record> (*parse)(QStringView);
-
-    void Fill(const QByteArray& bytes) const
-    {
-        table.clear();
-        const QString text = DecodeText(bytes);
-        for (const QStringView line : SplitLines(text)) {
-            if (std::optional<Record> record = parse(line))
-                table.push_back(std::move(*record));
-        }
-    }
-    QStringList Records(const QByteArray& bytes) const
-    {
-        std::vector<Record> saved;
-        std::swap(saved, table);
-        Fill(bytes);
-        QStringList records;
-        for (const Record& record : table)
-            records << lineOf(record);
-        std::swap(saved, table);
-        return records;
-    }
-    QByteArray Content() const
-    {
-        QString content;
-        for (const Record& record : table)
-            content += lineOf(record);
-        return content.toUtf8();
-    }
-    void Load() const
-    {
-        table.clear();
-        if (const FileReading reading = ReadDataFile(name); reading.bytes)
-            Fill(*reading.bytes);
-    }
-    bool Write() const
-    {
-        return SaveMerging(name, [this] { return Content(); },
-                           [this](const QByteArray& lastKnown, const QByteArray& mine,
-                                  const QByteArray& onDisk) {
-                               const QStringList merged = MergeRecords(
-                                   Records(lastKnown), Records(mine), Records(onDisk));
-                               Fill(merged.join(QString()).toUtf8());
-                           });
-    }
-};
 
 const TableFile<CalendarOrigin> Origins{OriginsFile, CalendarOrigins, OriginLine, ParseOrigin};
 const TableFile<CalendarLink> Links{LinksFile, CalendarLinks, LinkLine, ParseLink};

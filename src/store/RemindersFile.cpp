@@ -1,66 +1,43 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RemindersFile.h"
 
-#include "DataFile.h"
-#include "Lines.h"
-#include "Merge.h"
+#include "RecordFile.h"
 #include "Unsaved.h"
 
-#include <QStringList>
 #include <QUrl>
-
-#include <algorithm>
 
 namespace MainM {
 
-QSet<QString> ShownReminders;
+std::vector<QString> ShownReminders;
 
 namespace {
 
 const QString FileName = QStringLiteral("Reminders.txt");
 
-QSet<QString> Keys(const QByteArray& bytes)
+QString KeyLine(const QString& key)
 {
-    QSet<QString> keys;
-    const QString text = DecodeText(bytes);
-    for (const QStringView line : SplitLines(text)) {
-        if (!IsBlankLine(line))
-            keys.insert(QUrl::fromPercentEncoding(line.trimmed().toLatin1()));
-    }
-    return keys;
+    return QString::fromLatin1(QUrl::toPercentEncoding(key)) + QStringLiteral("\r\n");
 }
 
-QStringList Records(const QSet<QString>& keys)
+std::optional<QString> ParseKey(QStringView line)
 {
-    QStringList lines;
-    for (const QString& key : keys)
-        lines << QString::fromLatin1(QUrl::toPercentEncoding(key)) + QStringLiteral("\r\n");
-    lines.sort(); // the same set, the same file
-    return lines;
+    if (IsBlankLine(line))
+        return std::nullopt;
+    return QUrl::fromPercentEncoding(line.trimmed().toLatin1());
 }
 
-QStringList Records(const QByteArray& bytes)
-{
-    return Records(Keys(bytes));
-}
+const TableFile<QString> Shown{FileName, ShownReminders, KeyLine, ParseKey};
 
 } // namespace
 
 void LoadRemindersFile()
 {
-    ShownReminders.clear();
-    if (const FileReading reading = ReadDataFile(FileName); reading.bytes)
-        ShownReminders = Keys(*reading.bytes);
+    Shown.Load();
 }
 
 bool WriteRemindersFile()
 {
-    return SaveMerging(
-        FileName, [] { return Records(ShownReminders).join(QString()).toUtf8(); },
-        [](const QByteArray& lastKnown, const QByteArray& mine, const QByteArray& onDisk) {
-            ShownReminders = Keys(
-                MergeRecords(Records(lastKnown), Records(mine), Records(onDisk)).join(QString()).toUtf8());
-        });
+    return Shown.Write();
 }
 
 bool SaveRemindersFile()

@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QSet>
 #include <QString>
+
+#include <vector>
 
 // "Reminders.txt": the reminders shown already, a line each (percent-encoded),
 // so that a restart does not give them again.
 namespace MainM {
 
-extern QSet<QString> ShownReminders;
+extern std::vector<QString> ShownReminders;
 
 // A missing or unreadable file holds none.
 void LoadRemindersFile();

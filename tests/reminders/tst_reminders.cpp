@@ -83,16 +83,17 @@ private Q_SLOTS:
     {
         auto essay = MakeProject(QStringLiteral("Essay"), QStringLiteral("History"), Today + 1);
         AddProjectEntry(essay);
-        QSet<QString> shown;
+        std::vector<QString> shown;
         const std::vector<Reminder> first = DueReminders(Today, ReminderSettings{}, shown);
         QCOMPARE(first.size(), size_t(1));
-        shown.insert(first[0].key);
+        shown.push_back(first[0].key);
+        QCOMPARE(StillRelevant(shown), shown);
         QVERIFY(DueReminders(Today, ReminderSettings{}, shown).empty());
         QCOMPARE(DueReminders(Today + 1, ReminderSettings{}, shown).at(0).kind, ReminderKind::Today);
         essay->DueDate += 1;
         QCOMPARE(DueReminders(Today + 1, ReminderSettings{}, shown).at(0).kind, ReminderKind::Soon);
         // Keys of work that has gone or moved are let go.
-        QVERIFY(StillRelevant(shown).isEmpty());
+        QVERIFY(StillRelevant(shown).empty());
     }
 
     void theUsersLeadTimesAndOffSwitch()
