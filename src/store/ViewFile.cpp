@@ -105,40 +105,21 @@ int GetNumber(const QString& key, int low, int high, int fallback)
     return read && value >= low && value <= high ? value : fallback;
 }
 
-} // namespace
-
-void LoadViewFile()
+void ReadEntries(const QByteArray& bytes)
 {
     Entries().clear();
-    Stacking = StripStacking::Normal;
-    Clashes = {};
-    const FileReading reading = ReadDataFile(FileName);
-    if (!reading.bytes)
-        return;
-    const QString text = DecodeText(*reading.bytes);
+    const QString text = DecodeText(bytes);
     for (const QStringView line : SplitLines(text)) {
         const qsizetype equals = line.indexOf(u'=');
         if (equals > 0)
             Entries() << qMakePair(line.first(equals).trimmed().toString(),
                                    line.sliced(equals + 1).trimmed().toString());
     }
-    for (const auto& [stacking, name] : StackingNames) {
-        if (Get(StripsKey) == QLatin1String(name))
-            Stacking = stacking;
-    }
-    ViewMode = Get(ViewKey) == TimeLineView ? 1 : 0;
-    const ReminderSettings reminding;
-    Reminding = {Get(RemindersKey) != QLatin1String("off"),
-                 GetNumber(RemindDaysKey, 1, 14, reminding.dayBefore),
-                 GetNumber(RemindHeavyDaysKey, 1, 28, reminding.weekBefore)};
-    HideSubjects(Get(HiddenKey));
-    const ClashRule defaults;
-    Clashes = {GetNumber(ClashDeadlinesKey, 2, 20, defaults.deadlines),
-               GetNumber(ClashHeavyKey, 1, 20, defaults.heavyDeadlines),
-               GetNumber(HeavyWeightingKey, 1, 100, defaults.heavyWeighting)};
 }
 
-bool WriteViewFile()
+// The settings over the entries as read: keys this planner does not know
+// stay as they are.
+QByteArray Content()
 {
     for (const auto& [stacking, name] : StackingNames) {
         if (Stacking == stacking)
@@ -158,7 +139,44 @@ bool WriteViewFile()
     QString content;
     for (const auto& [key, value] : std::as_const(Entries()))
         content += key + u'=' + value + QStringLiteral("\r\n");
-    return SaveDataFile(FileName, content.toUtf8()).outcome != SaveOutcome::Failed;
+    return content.toUtf8();
+}
+
+} // namespace
+
+void LoadViewFile()
+{
+    Entries().clear();
+    Stacking = StripStacking::Normal;
+    Clashes = {};
+    const FileReading reading = ReadDataFile(FileName);
+    if (!reading.bytes)
+        return;
+    ReadEntries(*reading.bytes);
+    for (const auto& [stacking, name] : StackingNames) {
+        if (Get(StripsKey) == QLatin1String(name))
+            Stacking = stacking;
+    }
+    ViewMode = Get(ViewKey) == TimeLineView ? 1 : 0;
+    const ReminderSettings reminding;
+    Reminding = {Get(RemindersKey) != QLatin1String("off"),
+                 GetNumber(RemindDaysKey, 1, 14, reminding.dayBefore),
+                 GetNumber(RemindHeavyDaysKey, 1, 28, reminding.weekBefore)};
+    HideSubjects(Get(HiddenKey));
+    const ClashRule defaults;
+    Clashes = {GetNumber(ClashDeadlinesKey, 2, 20, defaults.deadlines),
+               GetNumber(ClashHeavyKey, 1, 20, defaults.heavyDeadlines),
+               GetNumber(HeavyWeightingKey, 1, 100, defaults.heavyWeighting)};
+}
+
+bool WriteViewFile()
+{
+    // Changed meanwhile by another program: its keys are taken in, and this
+    // planner's settings written over them.
+    return SaveMerging(FileName, Content,
+                       [](const QByteArray&, const QByteArray&, const QByteArray& onDisk) {
+                           ReadEntries(onDisk);
+                       });
 }
 
 bool SaveViewFile()

@@ -24,6 +24,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
+#include <QFile>
 #include <QTest>
 #include <QTimer>
 #include <QAction>
@@ -335,6 +336,26 @@ private Q_SLOTS:
         LoadViewFile();
         QCOMPARE(Stacking, stripHint == int(Qt::WindowStaysOnTopHint) ? StripStacking::OnTop
                            : stripHint ? StripStacking::Below : StripStacking::Normal);
+    }
+
+    // Another program changed View.txt after it was read: the save keeps its
+    // keys and this planner's settings, instead of reporting a save it did
+    // not make.
+    void aViewFileChangedElsewhereIsMergedNotDropped()
+    {
+        m_planner.WriteStore(QStringLiteral("View.txt"), "strips=below\r\n");
+        LoadViewFile();
+        QFile elsewhere(m_planner.StorePath(QStringLiteral("View.txt")));
+        QVERIFY(elsewhere.open(QIODevice::WriteOnly));
+        elsewhere.write("strips=below\r\ntheme=dark\r\n");
+        elsewhere.close();
+        ScriptedDialogs dialogs;
+        dialogs.AnswerYes(); // told of the merge
+        ViewMode = 1;
+        QVERIFY(SaveViewFile());
+        QCOMPARE(m_planner.ReadStore(QStringLiteral("View.txt")),
+                 QByteArray("strips=below\r\ntheme=dark\r\nview=time-line\r\n"));
+        QCOMPARE(dialogs.Asked().size(), 1);
     }
 
     // The view and the hidden subjects outlive the run; the subjects file
