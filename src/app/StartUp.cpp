@@ -159,11 +159,13 @@ void KeepCalendarsInStep()
 {
     OnSaved([](StoreFile file) {
         if (file == StoreFile::Projects || file == StoreFile::Subjects)
-            RewriteKeptExports();
+            RewriteKeptExports(platform::ShowNotice);
     });
     auto* daily = new QTimer(MenuButF::Get());
     daily->setInterval(std::chrono::hours(24));
-    const auto refresh = [] { RefreshSubscriptions(MenuButF::Get(), [] { RefreshList(); }); };
+    const auto refresh = [] {
+        RefreshSubscriptions(MenuButF::Get(), [] { RefreshList(); }, platform::ShowNotice);
+    };
     QObject::connect(daily, &QTimer::timeout, refresh);
     daily->start();
     QTimer::singleShot(0, MenuButF::Get(), refresh);
@@ -174,13 +176,8 @@ void OpenFromReminder(const std::shared_ptr<ProjectDef>& project)
 {
     if (QApplication::activeModalWidget()) // a question waits for its answer
         return;
-    for (qint32 i = 0; i <= ProjectCount; ++i) {
-        if (Projects[size_t(i)] == project) {
-            MenuButF::Get()->BringForward();
-            EditProject(i);
-            return;
-        }
-    }
+    MenuButF::Get()->BringForward();
+    EditProject(project.get());
 }
 
 QString Carry(const PlannerMessage& message)

@@ -8,7 +8,6 @@
 #include "model/StoredText.h"
 #include "model/Tables.h"
 #include "platform/Clock.h"
-#include "platform/Dialogs.h"
 #include "store/CalendarFiles.h"
 #include "store/ProjectsFile.h"
 #include "store/SafeSave.h"
@@ -27,9 +26,9 @@ QString tr(const char* text)
     return QCoreApplication::translate("MainM", text);
 }
 
-// Remembers what went wrong with a link and shows it only when it is new:
+// Remembers what went wrong with a link and tells it only when it is new:
 // a feed that is down says so once, not at every start.
-void Report(const CalendarLink& link, const QString& problem)
+void Report(const CalendarLink& link, const QString& problem, const TellUser& tell)
 {
     for (CalendarLink& kept : CalendarLinks) {
         if (kept.kind == link.kind && kept.address == link.address) {
@@ -39,8 +38,8 @@ void Report(const CalendarLink& link, const QString& problem)
             SaveCalendarLinks();
         }
     }
-    if (!problem.isEmpty())
-        platform::ShowNotice(problem);
+    if (!problem.isEmpty() && tell)
+        tell(problem);
 }
 
 } // namespace
@@ -72,20 +71,25 @@ QString DefaultImportSubject()
     return tr("Imported");
 }
 
+CalendarImportRun SaveImport(const ImportPlan& plan)
+{
+    CalendarImportRun run{{}, ApplyImport(plan)};
+    // Each is saved, whichever fails.
+    const bool saved = SaveSubjects() & SaveProjects() & SaveCalendarOrigins();
+    if (!saved)
+        run.error = tr("the data store could not be saved");
+    return run;
+}
+
 CalendarImportRun ImportCalendarNow(const QByteArray& bytes, const QString& source,
                                     const QString& fallbackSubject, bool allDates)
 {
     const CalendarReading reading = ReadCalendar(bytes, platform::CurrentDate());
     if (!reading.error.isEmpty())
         return {reading.error, {}};
-    const ImportPlan plan =
+    return SaveImport(
         PlanImport(reading, source, fallbackSubject.isEmpty() ? DefaultImportSubject() : fallbackSubject,
-                   DayNumberOf(platform::CurrentDate()), allDates);
-    CalendarImportRun run{{}, ApplyImport(plan)};
-    const bool saved = SaveSubjects() & SaveProjects() & SaveCalendarOrigins();
-    if (!saved)
-        run.error = tr("the data store could not be saved");
-    return run;
+                   DayNumberOf(platform::CurrentDate()), allDates));
 }
 
 void KeepLink(const CalendarLink& link)
@@ -103,7 +107,7 @@ void RemoveLink(const CalendarLink& link)
     SaveCalendarLinks();
 }
 
-void RewriteKeptExports()
+void RewriteKeptExports(const TellUser& tell)
 {
     const std::vector<CalendarLink> links = CalendarLinks;
     for (const CalendarLink& link : links) {
@@ -112,27 +116,28 @@ void RewriteKeptExports()
         const QString reason = WriteCalendarFile(link.address, link.subject, link.tasks);
         Report(link, reason.isEmpty() ? QString()
                                       : tr("Duetide could not keep the calendar \"%1\" up to date: %2.")
-                                            .arg(QDir::toNativeSeparators(link.address), reason));
+                                            .arg(QDir::toNativeSeparators(link.address), reason),
+               tell);
     }
 }
 
-void RefreshSubscriptions(QObject* context, std::function<void()> changed)
+void RefreshSubscriptions(QObject* context, std::function<void()> changed, TellUser tell)
 {
     for (const CalendarLink& link : CalendarLinks) {
         if (link.kind != CalendarLink::Kind::Subscription)
             continue;
-        FetchCalendar(link.address, context, [link, changed](const FetchedCalendar& fetched) {
+        FetchCalendar(link.address, context, [link, changed, tell](const FetchedCalendar& fetched) {
             const auto problem = [&link](const QString& reason) {
                 return tr("The calendar from %1 could not be read: %2.")
                     .arg(ShownAddress(link.address), reason);
             };
             if (!fetched.error.isEmpty()) {
-                Report(link, problem(fetched.error));
+                Report(link, problem(fetched.error), tell);
                 return;
             }
             const CalendarImportRun run =
                 ImportCalendarNow(fetched.bytes, link.address, link.subject, false);
-            Report(link, run.error.isEmpty() ? QString() : problem(run.error));
+            Report(link, run.error.isEmpty() ? QString() : problem(run.error), tell);
             if (!run.error.isEmpty())
                 return;
             const ImportOutcome& outcome = run.outcome;
@@ -140,9 +145,8 @@ void RefreshSubscriptions(QObject* context, std::function<void()> changed)
                 if (changed)
                     changed();
             }
-            if (!outcome.cancelled.isEmpty() || !outcome.vanished.isEmpty())
-                platform::ShowNotice(tr("The calendar from %1: %2")
-                                         .arg(ShownAddress(link.address), ImportSummary(outcome)));
+            if ((!outcome.cancelled.isEmpty() || !outcome.vanished.isEmpty()) && tell)
+                tell(tr("The calendar from %1: %2").arg(ShownAddress(link.address), ImportSummary(outcome)));
         });
     }
 }

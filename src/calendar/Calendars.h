@@ -12,9 +12,11 @@ class QObject;
 
 // The calendars the data store reads and writes: exports, imports, the
 // kept exports and the subscriptions. Shared by the windows, the command
-// line and a planner taking work from another start; shows no window
-// (messages go through the dialogs, which the command line answers).
+// line and a planner taking work from another start; shows no window: what
+// the user must hear is returned, or handed to `tell`.
 namespace MainM {
+
+using TellUser = std::function<void(const QString&)>;
 
 // Writes the open projects of `subject` (all when empty) as a calendar
 // file; an empty text, or why not. `count` gets the number of items.
@@ -31,6 +33,8 @@ struct CalendarImportRun
 };
 CalendarImportRun ImportCalendarNow(const QByteArray& bytes, const QString& source,
                                     const QString& fallbackSubject, bool allDates);
+// The same for a plan the user has seen and ticked.
+CalendarImportRun SaveImport(const ImportPlan& plan);
 // The subject items naming none go in when the user chose none.
 QString DefaultImportSubject();
 
@@ -38,11 +42,12 @@ QString DefaultImportSubject();
 // change. Adding one that is there replaces it. Saved at once.
 void KeepLink(const CalendarLink& link);
 void RemoveLink(const CalendarLink& link);
-// Writes every kept export again; a failure is shown once, until it mends.
-void RewriteKeptExports();
+// Writes every kept export again; a failure is told once, until it mends.
+void RewriteKeptExports(const TellUser& tell);
 
 // Reads every subscription again in the background and imports it; calls
-// `changed` once the tables changed. What went wrong is shown once.
-void RefreshSubscriptions(QObject* context, std::function<void()> changed);
+// `changed` once the tables changed. What went wrong is told once, and so
+// are items gone from the calendar or cancelled.
+void RefreshSubscriptions(QObject* context, std::function<void()> changed, TellUser tell);
 
 } // namespace MainM

@@ -10,10 +10,7 @@
 #include "model/Tables.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
-#include "store/CalendarFiles.h"
-#include "store/ProjectsFile.h"
 #include "store/SafeRead.h"
-#include "store/SubjectsFile.h"
 #include "widgets/Controls.h"
 
 #include <QCheckBox>
@@ -200,16 +197,13 @@ void ImportCalendarF::ItemsList_Change()
 
 void ImportCalendarF::ImportBut_Action()
 {
-    const MainM::ImportOutcome outcome = MainM::ApplyImport(m_plan);
-    MainM::SaveSubjects();
-    MainM::SaveProjects();
-    MainM::SaveCalendarOrigins();
+    const MainM::CalendarImportRun run = MainM::SaveImport(m_plan);
     if (SubscribeChk->isEnabled() && SubscribeChk->isChecked())
         MainM::KeepLink({MainM::CalendarLink::Kind::Subscription, m_source,
                          MainM::CompStr(SubjectCmb->currentText().trimmed()), false, {}});
     MainM::DisplayList();
     accept();
-    platform::ShowNotice(MainM::ImportSummary(outcome));
+    platform::ShowNotice(MainM::ImportSummary(run.outcome));
 }
 
 void ImportCalendarF::ShowStatus(const QString& text, bool problem)

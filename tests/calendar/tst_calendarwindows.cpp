@@ -135,25 +135,25 @@ private Q_SLOTS:
         KeepLink({CalendarLink::Kind::Subscription, feed, QString(), false, {}});
 
         int changes = 0;
-        RefreshSubscriptions(this, [&changes] { ++changes; });
+        RefreshSubscriptions(this, [&changes] { ++changes; }, platform::ShowNotice);
         QTRY_COMPARE(changes, 1);
         QCOMPARE(ProjectCount, 1); // the two to come; the cancelled one not
         QVERIFY(m_planner.ReadStore(QStringLiteral("Calendar Items.txt")).contains("school.ics"));
 
-        RefreshSubscriptions(this, [&changes] { ++changes; });
+        RefreshSubscriptions(this, [&changes] { ++changes; }, platform::ShowNotice);
         QTest::qWait(500);
         QCOMPARE(changes, 1); // nothing new
 
         server.reset();
         ScriptedDialogs dialogs;
         dialogs.AnswerYes();
-        RefreshSubscriptions(this, {});
+        RefreshSubscriptions(this, {}, platform::ShowNotice);
         QTRY_COMPARE(dialogs.Asked().size(), 1);
         QCOMPARE(dialogs.Asked()[0].kind, Kind::Notice);
         QVERIFY(dialogs.Asked()[0].text.startsWith(
             QStringLiteral("The calendar from http://127.0.0.1/… could not be read: ")));
         QVERIFY(!dialogs.Asked()[0].text.contains(QLatin1String("s3cret")));
-        RefreshSubscriptions(this, {});
+        RefreshSubscriptions(this, {}, platform::ShowNotice);
         QTest::qWait(500);
         QCOMPARE(dialogs.Asked().size(), 1);
         LoadCalendarFiles(); // the problem is kept, so that a restart stays quiet
