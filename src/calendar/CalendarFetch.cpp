@@ -71,6 +71,14 @@ bool IsWebAddress(const QString& text)
            && (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"));
 }
 
+QString ShownAddress(const QString& address)
+{
+    const QUrl url(address);
+    if (url.scheme().isEmpty() || url.host().isEmpty())
+        return address;
+    return url.scheme() + QStringLiteral("://") + url.host() + QStringLiteral("/…");
+}
+
 void FetchCalendar(const QString& address, QObject* context,
                    std::function<void(const FetchedCalendar&)> done)
 {

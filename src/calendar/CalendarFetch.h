@@ -26,6 +26,10 @@ struct FetchedCalendar
 // name, as calendar pages link their feeds).
 bool IsWebAddress(const QString& text);
 
+// The name by which subscriptions and messages show a web address: its
+// scheme and host, never its path or query, which often hold a secret.
+QString ShownAddress(const QString& address);
+
 // Calls `done` in the event loop once the calendar is in or has failed;
 // never when `context` is gone by then.
 void FetchCalendar(const QString& address, QObject* context,

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CalendarLinksBox.h"
 
+#include "CalendarFetch.h"
 #include "Calendars.h"
 #include "model/StoredText.h"
 #include "widgets/Controls.h"

@@ -6,7 +6,6 @@
 #include "model/Tables.h"
 
 #include <QCoreApplication>
-#include <QUrl>
 
 #include <algorithm>
 
@@ -262,14 +261,6 @@ QString ImportSummary(const ImportOutcome& outcome)
         summary += u' ' + tr("No longer in the calendar: %1.")
                               .arg(outcome.vanished.join(QStringLiteral(", ")));
     return summary;
-}
-
-QString ShownAddress(const QString& address)
-{
-    const QUrl url(address);
-    if (url.scheme().isEmpty() || url.host().isEmpty())
-        return address;
-    return url.scheme() + QStringLiteral("://") + url.host() + QStringLiteral("/…");
 }
 
 } // namespace MainM

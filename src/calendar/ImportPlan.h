@@ -66,8 +66,4 @@ ImportOutcome ApplyImport(const ImportPlan& plan);
 // One line for the user: what was added, updated and made.
 QString ImportSummary(const ImportOutcome& outcome);
 
-// The name by which subscriptions and messages show a web address: its
-// scheme and host, never its path or query, which often hold a secret.
-QString ShownAddress(const QString& address);
-
 } // namespace MainM

@@ -31,6 +31,15 @@ void AddProject()
     }
 }
 
+bool EditProject(const ProjectDef* project)
+{
+    for (qint32 i = 0; i <= ProjectCount; ++i) {
+        if (Projects[size_t(i)].get() == project)
+            return EditProject(i);
+    }
+    return false;
+}
+
 bool EditProject(qint32 index)
 {
     if (index < 0 || index > ProjectCount)

@@ -4,6 +4,7 @@
 #include <QtGlobal>
 
 class ProjPropF;
+class ProjectDef;
 
 // Adding and editing projects in the modal project editor.
 namespace MainM {
@@ -15,6 +16,9 @@ void AddProject();
 // Opens the editor on the project at that index of Projects; returns when
 // the editor has closed, true when by Done.
 bool EditProject(qint32 index);
+// The same for a project known by its record (from a list of its own); false
+// at once when the record is no longer in Projects.
+bool EditProject(const ProjectDef* project);
 // Copies the editor's values into the project at that index.
 void UpdateProject(qint32 index, const ProjPropF& editor);
 

@@ -124,13 +124,7 @@ void WorkloadF::WeekList_Activated(QListWidgetItem* item)
 {
     // The very record listed: IDs of projects made in one run may repeat
     // until the list is saved.
-    const void* listed = item->data(Qt::UserRole).value<void*>();
-    for (qint32 i = 0; i <= MainM::ProjectCount; ++i) {
-        if (MainM::Projects[size_t(i)].get() == listed) {
-            MainM::EditProject(i);
-            break;
-        }
-    }
+    MainM::EditProject(static_cast<const ProjectDef*>(item->data(Qt::UserRole).value<void*>()));
     if (s_window)
         Refresh();
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calendar/CalendarExport.h"
+#include "calendar/CalendarFetch.h"
 #include "calendar/ImportPlan.h"
 #include "model/DayNumbers.h"
 #include "model/StoredText.h"
