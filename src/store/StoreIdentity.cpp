@@ -20,6 +20,10 @@ QString StoreIdentity()
         static const QRegularExpression valid(QStringLiteral("^[0-9a-z]{8,64}$"));
         if (valid.match(id).hasMatch())
             return id;
+    } else if (!reading.missing) {
+        // There but unreadable: a new identity would double every item a
+        // calendar holds from this store.
+        return {};
     }
     QString id;
     for (int i = 0; i < 2; ++i)

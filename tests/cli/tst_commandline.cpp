@@ -39,10 +39,12 @@ class TestCommandLine : public QObject
         return m_dir.filePath(QStringLiteral("012345/Ferrowind/Duetide/") + file);
     }
 
-    Run Duetide(const QStringList& arguments)
+    Run Duetide(const QStringList& arguments, const QProcessEnvironment& extra = {})
     {
         QProcess duetide;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const QString& name : extra.keys())
+            env.insert(name, extra.value(name));
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
             env.remove(QLatin1String(name));
         env.insert(QStringLiteral("HOME"), m_dir.filePath(QStringLiteral("home")));
@@ -213,6 +215,25 @@ private Q_SLOTS:
                                      QStringLiteral("Latin")});
         QCOMPARE(unknown.status, 1);
         QCOMPARE(unknown.err, QStringLiteral("duetide: there is no subject \"Latin\"\n"));
+    }
+
+    // An identity that is there but cannot be read is never replaced: a new
+    // one would double every item a phone holds from this store.
+    void anUnreadableIdentityIsKept()
+    {
+        const QString identity = Store(QStringLiteral("Store ID.txt"));
+        const QByteArray before = FileContent(identity);
+        QVERIFY(!before.isEmpty());
+        // Reading it fails with an I/O error, as on a failing stick.
+        QProcessEnvironment failing;
+        failing.insert(QStringLiteral("LD_PRELOAD"), qEnvironmentVariable("DUETIDE_FAILING_READS"));
+        failing.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("verify_asan_link_order=0"));
+        failing.insert(QStringLiteral("DUETIDE_FAILING_FILE"), QStringLiteral("Store ID.txt"));
+        const Run run =
+            Duetide({QStringLiteral("--export-ics"), m_dir.filePath(QStringLiteral("x.ics"))}, failing);
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.err.endsWith(QLatin1String(": the data store has no identity\n")), qPrintable(run.err));
+        QCOMPARE(FileContent(identity), before);
     }
 
     // After the export: the store's own calendar adds nothing, a school's
