@@ -578,10 +578,6 @@
         <translation>Mit --export-ics: als Aufgaben, nicht als Termine.</translation>
     </message>
     <message>
-        <source>error: %1</source>
-        <translation>error: %1</translation>
-    </message>
-    <message>
         <source>it is too large to be a calendar</source>
         <translation>sie ist zu groß für einen Kalender</translation>
     </message>

@@ -578,10 +578,6 @@
         <translation>Con --export-ics: como tareas, no como eventos.</translation>
     </message>
     <message>
-        <source>error: %1</source>
-        <translation>error: %1</translation>
-    </message>
-    <message>
         <source>it is too large to be a calendar</source>
         <translation>es demasiado grande para ser un calendario</translation>
     </message>

@@ -578,10 +578,6 @@
         <translation>Avec --export-ics&#xa0;: en tâches, pas en événements.</translation>
     </message>
     <message>
-        <source>error: %1</source>
-        <translation>error: %1</translation>
-    </message>
-    <message>
         <source>it is too large to be a calendar</source>
         <translation>il est trop grand pour être un calendrier</translation>
     </message>

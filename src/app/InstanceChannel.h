@@ -31,6 +31,8 @@ const QString ImportCommand = QStringLiteral("import");      // a transfer file,
 // naming none, and "all" for past items too. Done before the answer, which
 // is the line the later start prints.
 const QString ImportCalendarCommand = QStringLiteral("import-calendar");
+// How an answer that is a failure begins; the reason follows, in words.
+const QString FailedAnswer = QStringLiteral("error: ");
 
 // Runs a message; the answer matters only for the commands that wait for one.
 using MessageHandler = std::function<QString(const PlannerMessage&)>;

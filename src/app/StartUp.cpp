@@ -143,13 +143,13 @@ QString ImportHandedCalendar(const QStringList& arguments)
 {
     const FileReading copy = ReadWholeFile(arguments.value(0), MaxCalendarSize);
     if (!copy.bytes)
-        return QCoreApplication::translate("MainM", "error: %1").arg(copy.reason);
+        return FailedAnswer + copy.reason;
     const CalendarImportRun run = ImportCalendarNow(*copy.bytes, arguments.value(1),
                                                     arguments.value(2),
                                                     arguments.value(3) == QLatin1String("all"));
     RefreshList();
     if (!run.error.isEmpty())
-        return QCoreApplication::translate("MainM", "error: %1").arg(run.error);
+        return FailedAnswer + run.error;
     return ImportSummary(run.outcome);
 }
 

@@ -125,8 +125,8 @@ int HandCalendarOver(const QByteArray& bytes, const QStringList& arguments)
                               {ImportCalendarCommand, QStringList{copy.fileName()} + arguments},
                               120000, &answer))
         return Fail(tr("the running planner did not answer"));
-    if (answer.startsWith(QLatin1String("error: ")))
-        return Fail(answer.mid(7));
+    if (answer.startsWith(FailedAnswer))
+        return Fail(answer.mid(FailedAnswer.size()));
     Print(stdout, answer + u'\n');
     return 0;
 }
