@@ -112,6 +112,8 @@ private Q_SLOTS:
     {
         AddSubjectEntry(MakeSubject(QStringLiteral("Art"), QColor(10, 10, 10)));
         WhenModal<SubjEdit>([](SubjEdit* editor) {
+            // Keys go to the active window: under load it may not be yet.
+            QVERIFY(QTest::qWaitForWindowActive(editor));
             editor->SNameTxt->setFocus();
             QTest::keyClick(editor->SNameTxt, Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), editor->CScroll[0]);
