@@ -171,10 +171,13 @@ private Q_SLOTS:
                 WaitFor([&] { return Windows(QStringLiteral("Project"), EditorSize).isEmpty(); }));
         }
         const qint32 todayNumber = MainM::DayNumberOf(today);
-        QCOMPARE(Read(Store(pupil, QStringLiteral("Projects.txt"))),
-                 "2\r\n0,\"Essay\",\"History\"," + QByteArray::number(todayNumber + 3)
-                     + ",0,20,\"\"\r\n1,\"Report\",\"History\","
-                     + QByteArray::number(todayNumber + 9) + ",0,-1,\"\"\r\n");
+        // The editor closes before the save: wait for the file, not the window.
+        QTRY_COMPARE_WITH_TIMEOUT(Read(Store(pupil, QStringLiteral("Projects.txt"))),
+                                  "2\r\n0,\"Essay\",\"History\","
+                                      + QByteArray::number(todayNumber + 3)
+                                      + ",0,20,\"\"\r\n1,\"Report\",\"History\","
+                                      + QByteArray::number(todayNumber + 9) + ",0,-1,\"\"\r\n",
+                                  15000);
         QList<QRect> strips;
         QVERIFY(WaitFor([&] {
             strips = Windows(QStringLiteral("Project"), StripSize);
@@ -196,10 +199,12 @@ private Q_SLOTS:
         Keys({QStringLiteral("End"), QStringLiteral("Return")});
         Click(editor, ProjectDone);
         QVERIFY(WaitFor([&] { return Windows(QStringLiteral("Project"), StripSize).size() == 1; }));
-        QCOMPARE(Read(Store(pupil, QStringLiteral("Completed.txt"))),
-                 "0,\"Essay\",\"History\"," + QByteArray::number(todayNumber + 1)
-                     + ",4,20,\"\"\r\n");
-        QVERIFY(!Read(Store(pupil, QStringLiteral("Projects.txt"))).contains("Essay"));
+        QTRY_COMPARE_WITH_TIMEOUT(Read(Store(pupil, QStringLiteral("Completed.txt"))),
+                                  "0,\"Essay\",\"History\"," + QByteArray::number(todayNumber + 1)
+                                      + ",4,20,\"\"\r\n",
+                                  15000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !Read(Store(pupil, QStringLiteral("Projects.txt"))).contains("Essay"), 15000);
 
         // 4. Export the subject through the menu panel.
         QRect panel = OpenPanel(BarNow());
@@ -260,11 +265,13 @@ private Q_SLOTS:
         Type(transfer);
         Keys({QStringLiteral("Return")});
         QVERIFY(WaitFor([&] { return Windows(QStringLiteral("Project"), StripSize).size() == 1; }));
-        QCOMPARE(Read(Store(other, QStringLiteral("Subjects.txt"))),
-                 QByteArray("\"History\",8487040\r\n"));
-        QCOMPARE(Read(Store(other, QStringLiteral("Projects.txt"))),
-                 "1\r\n0,\"Report\",\"History\"," + QByteArray::number(todayNumber + 9)
-                     + ",0,-1,\"\"\r\n");
+        // The strip shows before the files are saved.
+        QTRY_COMPARE_WITH_TIMEOUT(Read(Store(other, QStringLiteral("Subjects.txt"))),
+                                  QByteArray("\"History\",8487040\r\n"), 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(Read(Store(other, QStringLiteral("Projects.txt"))),
+                                  "1\r\n0,\"Report\",\"History\","
+                                      + QByteArray::number(todayNumber + 9) + ",0,-1,\"\"\r\n",
+                                  15000);
         Quit(BarNow());
     }
 
@@ -310,7 +317,8 @@ private Q_SLOTS:
         QVERIFY(WaitForWindow(QStringLiteral("Subject"), QSize(231, 241)).isValid());
         Type(QStringLiteral("Maths"));
         Keys({QStringLiteral("Escape")});
-        QVERIFY(WaitFor([&] { return Windows(QStringLiteral("Subject"), QSize(231, 241)).isEmpty(); }));
+        QVERIFY(
+            WaitFor([&] { return Windows(QStringLiteral("Subject"), QSize(231, 241)).isEmpty(); }));
         QCOMPARE(Read(subjects), QByteArray());
 
         // Ctrl+Q from the project editor: the typing is dropped, the planner ends.
@@ -346,8 +354,10 @@ private Q_SLOTS:
         QVERIFY(WaitFor([&] {
             return Read(Store(pupil, QStringLiteral("Subjects.txt"))) == "\"Music\",8421504\r\n";
         }));
-        QCOMPARE(Read(Store(pupil, QStringLiteral("Projects.txt"))),
-                 QByteArray("1\r\n0,\"Composition\",\"Music\",46400,0,40,\"\"\r\n"));
+        // Subjects are saved before projects.
+        QTRY_COMPARE_WITH_TIMEOUT(
+            Read(Store(pupil, QStringLiteral("Projects.txt"))),
+            QByteArray("1\r\n0,\"Composition\",\"Music\",46400,0,40,\"\"\r\n"), 15000);
         QCOMPARE(Windows(QStringLiteral("Duetide"), BarSize).size(), 1);
         Quit(BarNow());
     }
@@ -404,7 +414,8 @@ private Q_SLOTS:
 
         QProcess otherStore;
         QDir().mkpath(m_dir.filePath(QStringLiteral("045678")));
-        QFile::copy(qEnvironmentVariable("DUETIDE_BINARY"), m_dir.filePath(QStringLiteral("045678/duetide")));
+        QFile::copy(qEnvironmentVariable("DUETIDE_BINARY"),
+                    m_dir.filePath(QStringLiteral("045678/duetide")));
         otherStore.start(m_dir.filePath(QStringLiteral("045678/duetide")), {});
         QVERIFY(WaitFor([&] { return Windows(QStringLiteral("Duetide"), BarSize).size() == 2; }));
         otherStore.kill();
