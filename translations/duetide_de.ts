@@ -761,6 +761,94 @@
         <source>Move the projects of &quot;%1&quot; (%2) to &quot;%3&quot;, so that they keep the subject&apos;s colour?</source>
         <translation>Die Projekte von „%1“ (%2) nach „%3“ verschieben, damit sie die Farbe des Fachs behalten?</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is no longer on the list: it was delivered or removed while you were editing it.</source>
+        <translation>„%1“ ist nicht mehr in der Liste: Es wurde abgegeben oder entfernt, während Sie es bearbeitet haben.</translation>
+    </message>
+    <message>
+        <source>Keep your changes as a new project?</source>
+        <translation>Ihre Änderungen als neues Projekt behalten?</translation>
+    </message>
+    <message>
+        <source>The subject &quot;%1&quot; is no longer there: it was removed while you were editing it.</source>
+        <translation>Das Fach „%1“ ist nicht mehr da: Es wurde entfernt, während Sie es bearbeitet haben.</translation>
+    </message>
+    <message>
+        <source>Keep your changes as a new subject?</source>
+        <translation>Ihre Änderungen als neues Fach behalten?</translation>
+    </message>
+    <message>
+        <source>Another program removed &quot;%1&quot; while Duetide had it open.</source>
+        <translation>Ein anderes Programm hat „%1“ entfernt, während Duetide die Datei offen hatte.</translation>
+    </message>
+    <message>
+        <source>Another program emptied &quot;%1&quot; while Duetide had it open.</source>
+        <translation>Ein anderes Programm hat „%1“ geleert, während Duetide die Datei offen hatte.</translation>
+    </message>
+    <message>
+        <source>Another program cut &quot;%1&quot; short while Duetide had it open.</source>
+        <translation>Ein anderes Programm hat „%1“ abgeschnitten, während Duetide die Datei offen hatte.</translation>
+    </message>
+    <message>
+        <source>Another program put something Duetide cannot read in the place of &quot;%1&quot; while Duetide had it open.</source>
+        <translation>Ein anderes Programm hat an die Stelle von „%1“ etwas gesetzt, das Duetide nicht lesen kann, während Duetide die Datei offen hatte.</translation>
+    </message>
+    <message>
+        <source>Duetide has written its records back.</source>
+        <translation>Duetide hat seine Einträge wieder hineingeschrieben.</translation>
+    </message>
+    <message>
+        <source>What was there is kept in &quot;%1&quot;.</source>
+        <translation>Was dort stand, ist in „%1“ aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>subject</source>
+        <translation>Fach</translation>
+    </message>
+    <message>
+        <source>due date</source>
+        <translation>Fälligkeitsdatum</translation>
+    </message>
+    <message>
+        <source>class</source>
+        <translation>Klasse</translation>
+    </message>
+    <message>
+        <source>weighting</source>
+        <translation>Gewichtung</translation>
+    </message>
+    <message>
+        <source>notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, %2: kept yours; the other program had %3.</source>
+        <translation>„%1“, %2: Ihre Fassung behalten; das andere Programm hatte %3.</translation>
+    </message>
+    <message>
+        <source>Where you both changed the same thing, Duetide kept yours:</source>
+        <translation>Wo beide dasselbe geändert haben, hat Duetide Ihre Fassung behalten:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, name: kept yours; the other program had &quot;%2&quot;.</source>
+        <translation>„%1“, Name: Ihren behalten; das andere Programm hatte „%2“.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, colour: kept yours; the other program had %2.</source>
+        <translation>„%1“, Farbe: Ihre behalten; das andere Programm hatte %2.</translation>
+    </message>
+    <message>
+        <source>%1 projects in &quot;%2&quot; had the number of another project, as happens when a copy of the file goes wrong. Each has a number of its own now: please check that none of them is on the list twice.</source>
+        <translation>%1 Projekte in „%2“ hatten die Nummer eines anderen Projekts, wie es bei einer missglückten Kopie der Datei vorkommt. Jedes hat jetzt eine eigene Nummer: Bitte prüfen Sie, dass keines doppelt in der Liste steht.</translation>
+    </message>
 </context>
 <context>
     <name>MenuButF</name>

@@ -761,6 +761,94 @@
         <source>Move the projects of &quot;%1&quot; (%2) to &quot;%3&quot;, so that they keep the subject&apos;s colour?</source>
         <translation>¿Pasar los proyectos de «%1» (%2) a «%3», para que conserven el color de la asignatura?</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is no longer on the list: it was delivered or removed while you were editing it.</source>
+        <translation>«%1» ya no está en la lista: se entregó o se quitó mientras lo editaba.</translation>
+    </message>
+    <message>
+        <source>Keep your changes as a new project?</source>
+        <translation>¿Guardar sus cambios como un proyecto nuevo?</translation>
+    </message>
+    <message>
+        <source>The subject &quot;%1&quot; is no longer there: it was removed while you were editing it.</source>
+        <translation>La asignatura «%1» ya no existe: se quitó mientras la editaba.</translation>
+    </message>
+    <message>
+        <source>Keep your changes as a new subject?</source>
+        <translation>¿Guardar sus cambios como una asignatura nueva?</translation>
+    </message>
+    <message>
+        <source>Another program removed &quot;%1&quot; while Duetide had it open.</source>
+        <translation>Otro programa eliminó «%1» mientras Duetide lo tenía abierto.</translation>
+    </message>
+    <message>
+        <source>Another program emptied &quot;%1&quot; while Duetide had it open.</source>
+        <translation>Otro programa vació «%1» mientras Duetide lo tenía abierto.</translation>
+    </message>
+    <message>
+        <source>Another program cut &quot;%1&quot; short while Duetide had it open.</source>
+        <translation>Otro programa cortó «%1» mientras Duetide lo tenía abierto.</translation>
+    </message>
+    <message>
+        <source>Another program put something Duetide cannot read in the place of &quot;%1&quot; while Duetide had it open.</source>
+        <translation>Otro programa puso en lugar de «%1» algo que Duetide no puede leer mientras Duetide lo tenía abierto.</translation>
+    </message>
+    <message>
+        <source>Duetide has written its records back.</source>
+        <translation>Duetide ha vuelto a escribir sus datos.</translation>
+    </message>
+    <message>
+        <source>What was there is kept in &quot;%1&quot;.</source>
+        <translation>Lo que había se guarda en «%1».</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>nombre</translation>
+    </message>
+    <message>
+        <source>subject</source>
+        <translation>asignatura</translation>
+    </message>
+    <message>
+        <source>due date</source>
+        <translation>fecha de entrega</translation>
+    </message>
+    <message>
+        <source>class</source>
+        <translation>clase</translation>
+    </message>
+    <message>
+        <source>weighting</source>
+        <translation>peso</translation>
+    </message>
+    <message>
+        <source>notes</source>
+        <translation>notas</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, %2: kept yours; the other program had %3.</source>
+        <translation>«%1», %2: se mantiene la suya; el otro programa tenía %3.</translation>
+    </message>
+    <message>
+        <source>Where you both changed the same thing, Duetide kept yours:</source>
+        <translation>Donde ambos cambiaron lo mismo, Duetide mantuvo su versión:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, name: kept yours; the other program had &quot;%2&quot;.</source>
+        <translation>«%1», nombre: se mantiene el suyo; el otro programa tenía «%2».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, colour: kept yours; the other program had %2.</source>
+        <translation>«%1», color: se mantiene el suyo; el otro programa tenía %2.</translation>
+    </message>
+    <message>
+        <source>%1 projects in &quot;%2&quot; had the number of another project, as happens when a copy of the file goes wrong. Each has a number of its own now: please check that none of them is on the list twice.</source>
+        <translation>%1 proyectos de «%2» tenían el número de otro proyecto, como ocurre cuando falla una copia del archivo. Ahora cada uno tiene su propio número: compruebe que ninguno aparece dos veces en la lista.</translation>
+    </message>
 </context>
 <context>
     <name>MenuButF</name>

@@ -761,6 +761,94 @@
         <source>Move the projects of &quot;%1&quot; (%2) to &quot;%3&quot;, so that they keep the subject&apos;s colour?</source>
         <translation>Déplacer les projets de « %1 » (%2) vers « %3 », pour qu&apos;ils gardent la couleur de la matière ?</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is no longer on the list: it was delivered or removed while you were editing it.</source>
+        <translation>« %1 » n&apos;est plus dans la liste : il a été rendu ou retiré pendant que vous le modifiiez.</translation>
+    </message>
+    <message>
+        <source>Keep your changes as a new project?</source>
+        <translation>Garder vos modifications comme nouveau projet ?</translation>
+    </message>
+    <message>
+        <source>The subject &quot;%1&quot; is no longer there: it was removed while you were editing it.</source>
+        <translation>La matière « %1 » n&apos;existe plus : elle a été supprimée pendant que vous la modifiiez.</translation>
+    </message>
+    <message>
+        <source>Keep your changes as a new subject?</source>
+        <translation>Garder vos modifications comme nouvelle matière ?</translation>
+    </message>
+    <message>
+        <source>Another program removed &quot;%1&quot; while Duetide had it open.</source>
+        <translation>Un autre programme a supprimé « %1 » pendant que Duetide l&apos;avait ouvert.</translation>
+    </message>
+    <message>
+        <source>Another program emptied &quot;%1&quot; while Duetide had it open.</source>
+        <translation>Un autre programme a vidé « %1 » pendant que Duetide l&apos;avait ouvert.</translation>
+    </message>
+    <message>
+        <source>Another program cut &quot;%1&quot; short while Duetide had it open.</source>
+        <translation>Un autre programme a tronqué « %1 » pendant que Duetide l&apos;avait ouvert.</translation>
+    </message>
+    <message>
+        <source>Another program put something Duetide cannot read in the place of &quot;%1&quot; while Duetide had it open.</source>
+        <translation>Un autre programme a mis à la place de « %1 » quelque chose que Duetide ne sait pas lire, pendant que Duetide l&apos;avait ouvert.</translation>
+    </message>
+    <message>
+        <source>Duetide has written its records back.</source>
+        <translation>Duetide y a réécrit ses données.</translation>
+    </message>
+    <message>
+        <source>What was there is kept in &quot;%1&quot;.</source>
+        <translation>Ce qui s&apos;y trouvait est gardé dans « %1 ».</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>nom</translation>
+    </message>
+    <message>
+        <source>subject</source>
+        <translation>matière</translation>
+    </message>
+    <message>
+        <source>due date</source>
+        <translation>date de remise</translation>
+    </message>
+    <message>
+        <source>class</source>
+        <translation>classe</translation>
+    </message>
+    <message>
+        <source>weighting</source>
+        <translation>poids</translation>
+    </message>
+    <message>
+        <source>notes</source>
+        <translation>notes</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, %2: kept yours; the other program had %3.</source>
+        <translation>« %1 », %2 : votre version est gardée ; l&apos;autre programme avait %3.</translation>
+    </message>
+    <message>
+        <source>Where you both changed the same thing, Duetide kept yours:</source>
+        <translation>Là où vous avez tous deux changé la même chose, Duetide a gardé votre version :</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, name: kept yours; the other program had &quot;%2&quot;.</source>
+        <translation>« %1 », nom : le vôtre est gardé ; l&apos;autre programme avait « %2 ».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, colour: kept yours; the other program had %2.</source>
+        <translation>« %1 », couleur : la vôtre est gardée ; l&apos;autre programme avait %2.</translation>
+    </message>
+    <message>
+        <source>%1 projects in &quot;%2&quot; had the number of another project, as happens when a copy of the file goes wrong. Each has a number of its own now: please check that none of them is on the list twice.</source>
+        <translation>%1 projets dans « %2 » avaient le numéro d&apos;un autre projet, comme il arrive quand une copie du fichier échoue. Chacun a maintenant son propre numéro : vérifiez qu&apos;aucun n&apos;apparaît deux fois dans la liste.</translation>
+    </message>
 </context>
 <context>
     <name>MenuButF</name>

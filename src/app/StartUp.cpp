@@ -6,11 +6,11 @@
 #include "calendar/Calendars.h"
 #include "calendar/ImportCalendarF.h"
 #include "editors/ProjectEditing.h"
-#include "reminders/ReminderClock.h"
 #include "list/DisplayList.h"
 #include "model/Tables.h"
 #include "platform/Dialogs.h"
 #include "platform/Host.h"
+#include "reminders/ReminderClock.h"
 #include "store/CalendarFiles.h"
 #include "store/DataFile.h"
 #include "store/ProjectsFile.h"
@@ -144,9 +144,9 @@ QString ImportHandedCalendar(const QStringList& arguments)
     const FileReading copy = ReadWholeFile(arguments.value(0), MaxCalendarSize);
     if (!copy.bytes)
         return FailedAnswer + copy.reason;
-    const CalendarImportRun run = ImportCalendarNow(*copy.bytes, arguments.value(1),
-                                                    arguments.value(2),
-                                                    arguments.value(3) == QLatin1String("all"));
+    const CalendarImportRun run =
+        ImportCalendarNow(*copy.bytes, arguments.value(1), arguments.value(2),
+                          arguments.value(3) == QLatin1String("all"));
     RefreshList();
     if (!run.error.isEmpty())
         return FailedAnswer + run.error;
@@ -164,7 +164,8 @@ void KeepCalendarsInStep()
     auto* daily = new QTimer(MenuButF::Get());
     daily->setInterval(std::chrono::hours(24));
     const auto refresh = [] {
-        RefreshSubscriptions(MenuButF::Get(), [] { RefreshList(); }, platform::ShowNotice);
+        RefreshSubscriptions(
+            MenuButF::Get(), [] { RefreshList(); }, platform::ShowNotice);
     };
     QObject::connect(daily, &QTimer::timeout, refresh);
     daily->start();
@@ -172,12 +173,12 @@ void KeepCalendarsInStep()
 }
 
 // A reminder pressed: its project's editor, in front.
-void OpenFromReminder(const std::shared_ptr<ProjectDef>& project)
+void OpenFromReminder(qint16 project)
 {
     if (QApplication::activeModalWidget()) // a question waits for its answer
         return;
     MenuButF::Get()->BringForward();
-    EditProject(project.get());
+    EditProject(project);
 }
 
 QString Carry(const PlannerMessage& message)
@@ -247,9 +248,8 @@ bool LockDataStore()
         attempt = TakeOverStore(folder);
     }
     if (attempt.state != LockState::Ours) {
-        platform::ShowMessage(
-            tr("The current data store at %1 could not be used.").arg(where) + u'\n'
-            + attempt.reason);
+        platform::ShowMessage(tr("The current data store at %1 could not be used.").arg(where)
+                              + u'\n' + attempt.reason);
         return false;
     }
     ListenForLaterStarts(folder, Carry);

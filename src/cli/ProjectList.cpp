@@ -18,8 +18,8 @@ namespace MainM {
 QList<ListedProject> OpenProjects()
 {
     QList<ListedProject> listed;
-    for (const qint32 i : ListedProjects()) {
-        const ProjectDef& project = *Projects[size_t(i)];
+    for (const qint16 id : ListedProjects()) {
+        const ProjectDef& project = *FindProject(id);
         listed << ListedProject{project.PName,
                                 project.Subject,
                                 CDate(project.DueDate),

@@ -94,10 +94,16 @@ void ProjPropF::Open()
 
 void ProjPropF::SetNotes(const QString& notes)
 {
+    m_notes = notes;
     m_notesShortened = notes.size() > NotesEditLimit;
     NotesTxt->setReadOnly(m_notesShortened);
     NotesShortenedLbl->setVisible(m_notesShortened);
     NotesTxt->setPlainText(m_notesShortened ? notes.left(NotesEditLimit / 8) : notes);
+}
+
+QString ProjPropF::Notes() const
+{
+    return m_notesShortened ? m_notes : NotesTxt->toPlainText();
 }
 
 bool ProjPropF::Display()
@@ -166,9 +172,10 @@ void ProjPropF::ShowCrowd()
     ClashLbl->setVisible(crowd.clash && !DateErrorLbl->isVisible());
     if (crowd.clash)
         qobject_cast<QLabel*>(ClashLbl)->setText(
-            crowd.heavyOthers > 0
-                ? tr("%1 other deadlines that week, %2 of them heavy").arg(crowd.others).arg(crowd.heavyOthers)
-                : tr("%1 other deadlines that week").arg(crowd.others));
+            crowd.heavyOthers > 0 ? tr("%1 other deadlines that week, %2 of them heavy")
+                                        .arg(crowd.others)
+                                        .arg(crowd.heavyOthers)
+                                  : tr("%1 other deadlines that week").arg(crowd.others));
 }
 
 void ProjPropF::ShowDateError(bool shown)
@@ -192,7 +199,10 @@ void ProjPropF::DoneBut_Action()
         DueDateTxt->setFocus();
         return;
     }
-    MainM::UpdateProject(EditID, *this);
+    if (!MainM::StoreProjectEdit(*this)) {
+        reject();
+        return;
+    }
     accept();
     MainM::DisplayList();
     MainM::SaveProjects();

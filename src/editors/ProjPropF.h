@@ -3,6 +3,8 @@
 
 #include "widgets/Dialog.h"
 
+#include <optional>
+
 class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
@@ -26,11 +28,13 @@ public:
     // Shows the notes, or their beginning, read-only, when they are too long.
     void SetNotes(const QString& notes);
     bool NotesShortened() const { return m_notesShortened; }
+    // The notes as typed, or as they were given when shown shortened.
+    QString Notes() const;
 
-    QString Subject;       // the subject name Done will store
-    qint16 ClassV = 0;     // the class to preselect
-    qint16 WeightingV = 0; // what the weighting text stands for
-    qint32 EditID = 0;     // index in Projects of the project edited
+    QString Subject;              // the subject name Done will store
+    qint16 ClassV = 0;            // the class to preselect
+    qint16 WeightingV = 0;        // what the weighting text stands for
+    std::optional<qint16> EditID; // the ID of the project edited; none for a new one
 
     QLineEdit* NameTxt;
     QComboBox* SubjectCmb;
@@ -56,4 +60,5 @@ private:
     QWidget* NotesShortenedLbl;
     bool Updating = false;
     bool m_notesShortened = false;
+    QString m_notes;
 };

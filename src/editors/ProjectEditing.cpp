@@ -6,67 +6,82 @@
 #include "model/StoredText.h"
 #include "model/Tables.h"
 #include "model/Wording.h"
+#include "platform/Dialogs.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 
 namespace MainM {
 
-void AddProject()
-{
-    auto project = std::make_shared<ProjectDef>();
-    project->DueDate = TodayInt;
-    project->Weighting = WeightingUnknown;
-    const qint16 counter = NextProjectID;
-    project->ID = IssueProjectID();
-    AddProjectEntry(project);
-    if (EditProject(ProjectCount))
-        return;
-    // Nothing rebuilt the list while the editor was up (it is modal), so the
-    // new project is still the last.
-    if (ProjectCount >= 0 && Projects.back() == project) {
-        RemoveProjectEntry(ProjectCount);
-        NextProjectID = counter;
-    }
-}
+namespace {
 
-bool EditProject(const ProjectDef* project)
+bool Show(ProjPropF& editor, const ProjectDef& project)
 {
-    for (qint32 i = 0; i <= ProjectCount; ++i) {
-        if (Projects[size_t(i)].get() == project)
-            return EditProject(i);
-    }
-    return false;
-}
-
-bool EditProject(qint32 index)
-{
-    if (index < 0 || index > ProjectCount)
-        return false;
-    const ProjectDef& project = *Projects[size_t(index)];
-    ProjPropF editor;
     editor.NameTxt->setText(project.PName);
     editor.Subject = project.Subject;
     editor.WeightTxt->setText(ResolveWeighting(project.Weighting));
     editor.ClassV = project.ClassV;
     editor.SetNotes(ExpandStr(project.Description));
     editor.DueDateTxt->setText(CDate(project.DueDate));
-    editor.EditID = index;
     return editor.Display();
 }
 
-void UpdateProject(qint32 index, const ProjPropF& editor)
+std::shared_ptr<ProjectDef> NewProject()
 {
-    ProjectDef& project = *Projects[size_t(index)];
+    auto project = std::make_shared<ProjectDef>();
+    project->DueDate = TodayInt;
+    project->Weighting = WeightingUnknown;
+    return project;
+}
+
+} // namespace
+
+void AddProject()
+{
+    ProjPropF editor;
+    Show(editor, *NewProject());
+}
+
+bool EditProject(qint16 id)
+{
+    const std::shared_ptr<ProjectDef> project = FindProject(id);
+    if (!project)
+        return false;
+    ProjPropF editor;
+    editor.EditID = id;
+    return Show(editor, *project);
+}
+
+bool StoreProjectEdit(const ProjPropF& editor)
+{
+    std::shared_ptr<ProjectDef> project = editor.EditID ? FindProject(*editor.EditID) : nullptr;
+    if (editor.EditID && !project
+        && !platform::AskYesNo(
+            QCoreApplication::translate("MainM",
+                                        "\"%1\" is no longer on the list: it was delivered or "
+                                        "removed while you were editing it.")
+                .arg(ExpandStr(CompStr(editor.NameTxt->text())))
+            + u'\n' + QCoreApplication::translate("MainM", "Keep your changes as a new project?")))
+        return false;
+    if (!project) {
+        project = NewProject();
+        project->ID = IssueProjectID();
+        AddProjectEntry(project);
+    }
+    UpdateProject(*project, editor);
+    return true;
+}
+
+void UpdateProject(ProjectDef& project, const ProjPropF& editor)
+{
     project.PName = CompStr(editor.NameTxt->text());
     project.Subject = CompStr(editor.Subject);
     if (editor.ClassCmb->currentIndex() >= 0)
         project.ClassV = qint16(editor.ClassCmb->currentIndex());
     project.Weighting = editor.WeightingV;
-    // Notes shown shortened are kept as they are stored.
-    if (!editor.NotesShortened())
-        project.Description = CompStr(editor.NotesTxt->toPlainText());
+    // Notes shown shortened come back as they were stored.
+    project.Description = CompStr(editor.Notes());
     project.DueDate = CIntOfDate(editor.DueDateTxt->text());
 }
 

@@ -61,8 +61,8 @@ void GiveFocus(QWidget* window)
 // Strips (and, on top, the bar with them) stack as the user chose.
 void ApplyStacking(QWidget* window, bool isBar = false)
 {
-    Qt::WindowFlags flags = window->windowFlags()
-                            & ~(Qt::WindowStaysOnTopHint | Qt::WindowStaysOnBottomHint);
+    Qt::WindowFlags flags =
+        window->windowFlags() & ~(Qt::WindowStaysOnTopHint | Qt::WindowStaysOnBottomHint);
     if (Stacking == StripStacking::OnTop)
         flags |= Qt::WindowStaysOnTopHint;
     else if (Stacking == StripStacking::Below && !isBar)
@@ -83,7 +83,7 @@ void PlaceStrip(qint32 i, const QPoint& topLeft)
     strip->SetTexts(project.PName, project.Subject, project.Weighting, project.DaysToGo);
     strip->SetClass(project.ClassV, project.DaysToGo < 0);
     strip->setToolTip(ProjectF::ToolTipFor(project));
-    strip->SuperID = i;
+    strip->SuperID = project.ID;
     ApplyStacking(strip);
     strip->move(topLeft);
     strip->show();
@@ -136,7 +136,10 @@ void Rebuild(bool takeFocus)
             CloseStrip(*Projects[size_t(shown[k])]);
     }
     if (placement.more > 0) {
-        MoreF::Place(placement.moreStrip, shown.mid(placement.strips.size()));
+        QList<qint16> more;
+        for (const qint32 i : shown.mid(placement.strips.size()))
+            more << Projects[size_t(i)]->ID;
+        MoreF::Place(placement.moreStrip, more);
         ApplyStacking(MoreF::Current());
         MoreF::Current()->show();
     } else {
@@ -199,20 +202,23 @@ void RaiseStrips()
     MenuButF::Get()->raise();
 }
 
-QList<qint32> ListedProjects()
+QList<qint16> ListedProjects()
 {
-    QList<qint32> listed;
+    QList<qint16> listed;
     for (qint32 i = 0; i <= ProjectCount; ++i) {
         if (IsShown(*Projects[size_t(i)]))
-            listed << i;
+            listed << Projects[size_t(i)]->ID;
     }
     return listed;
 }
 
-void FocusNextStrip(qint32 from, bool forward)
+void FocusNextStrip(std::optional<qint16> from, bool forward)
 {
     const qint32 step = forward ? 1 : -1;
-    for (qint32 i = from + step; i >= 0 && i <= ProjectCount; i += step) {
+    qint32 start = from ? ProjectIndex(*from) : -1;
+    if (start < 0)
+        start = forward ? -1 : ProjectCount + 1;
+    for (qint32 i = start + step; i >= 0 && i <= ProjectCount; i += step) {
         if (ProjectF* strip = Projects[size_t(i)]->Form) {
             GiveFocus(strip);
             return;
@@ -233,7 +239,7 @@ void RefreshList()
 
 void CheckDate()
 {
-    if (DayNumberOf(platform::CurrentDate()) != TodayInt && !QApplication::activeModalWidget())
+    if (DayNumberOf(platform::CurrentDate()) != TodayInt)
         RefreshList();
 }
 

@@ -4,14 +4,15 @@
 #include <QList>
 #include <QtGlobal>
 
+#include <optional>
+
 // The list of strips on the screen.
 namespace MainM {
 
 // Brings the screen up to date with the tables: orders the projects by time
 // left, updates, moves, shows or closes the strips, places the button bar and
 // gives it the focus. A strip stays the same window from one rebuild to the
-// next while its project is shown; indexes held by windows (a strip's
-// SuperID) are valid only until the next rebuild.
+// next while its project is shown.
 void DisplayList();
 // The same for a rebuild no user asked for (a new day, a changed screen, a
 // file changed elsewhere): it never takes the focus from another program.
@@ -21,13 +22,13 @@ void RefreshList();
 // raised or activated. Not when the strips are to stay below.
 void RaiseStrips();
 
-// The projects on the list since the last rebuild, by index in list order:
-// those with a strip, then those summed up in "and N more".
-QList<qint32> ListedProjects();
-// Moves the keyboard focus from the strip of project `from` (-1: the bar) to
-// the next strip in list order, or the one before; past either end, to the
-// bar.
-void FocusNextStrip(qint32 from, bool forward);
+// The IDs of the projects on the list, in list order: those with a strip,
+// then those summed up in "and N more".
+QList<qint16> ListedProjects();
+// Moves the keyboard focus from the strip of the project with ID `from`
+// (none: the bar) to the next strip in list order, or the one before; past
+// either end, to the bar.
+void FocusNextStrip(std::optional<qint16> from, bool forward);
 
 // Refreshes TodayInt and every DaysToGo and orders Projects by DaysToGo,
 // equal ones keeping their order.
@@ -35,8 +36,8 @@ void SortList();
 qint32 FirstDay(); // the smaller of 0 and the least DaysToGo
 qint32 LastDay();  // the greatest DaysToGo
 
-// Rebuilds the list when the date has changed since the last rebuild, unless
-// a modal window is open (its indexes must stay valid); called once a minute.
+// Rebuilds the list when the date has changed since the last rebuild;
+// called once a minute.
 void CheckDate();
 
 } // namespace MainM

@@ -28,7 +28,7 @@ MoreF::MoreF()
     Morelbl->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void MoreF::Place(const QPoint& topLeft, const QList<qint32>& projects)
+void MoreF::Place(const QPoint& topLeft, const QList<qint16>& projects)
 {
     if (!s_strip)
         s_strip = new MoreF;

@@ -14,13 +14,12 @@ class MoreF : public QWidget
     Q_OBJECT
 
 public:
-    // Puts the one strip there for the projects at these indexes of
-    // Projects (valid until the next rebuild, like a strip's SuperID).
-    static void Place(const QPoint& topLeft, const QList<qint32>& projects);
+    // Puts the one strip there for the projects with these IDs.
+    static void Place(const QPoint& topLeft, const QList<qint16>& projects);
     static void Remove();
     static MoreF* Current();
 
-    QList<qint32> SuperIDs;
+    QList<qint16> SuperIDs;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -8,28 +8,31 @@
 
 #include <QListWidget>
 
-MoreListF::MoreListF(const QList<qint32>& projects, const QString& title)
+MoreListF::MoreListF(const QList<qint16>& projects, const QString& title)
     : Dialog(title, {360, 300}, CloseBox::Shown)
     , ProjectList(Placed(new QListWidget(this), "ProjectList", {6, 6, 348, 288}))
-    , m_projects(projects)
 {
-    for (const qint32 index : projects) {
-        const ProjectDef& project = *MainM::Projects[size_t(index)];
-        ProjectList->addItem(QStringLiteral("%1\t%2 (%3)").arg(
-            MainM::CDate(project.DueDate), project.PName, project.Subject));
+    for (const qint16 id : projects) {
+        const std::shared_ptr<ProjectDef> project = MainM::FindProject(id);
+        if (!project)
+            continue;
+        auto* row = new QListWidgetItem(
+            QStringLiteral("%1\t%2 (%3)")
+                .arg(MainM::CDate(project->DueDate), project->PName, project->Subject),
+            ProjectList);
+        row->setData(Qt::UserRole, id);
     }
     ProjectList->setCurrentRow(0);
     connect(ProjectList, &QListWidget::itemActivated, this, &MoreListF::ProjectList_Activated);
     CentreOnScreen();
 }
 
-void MoreListF::Choose(const QList<qint32>& projects, const QString& title)
+void MoreListF::Choose(const QList<qint16>& projects, const QString& title)
 {
     MoreListF list(projects, title);
-    if (list.exec() != QDialog::Accepted)
+    if (list.exec() != QDialog::Accepted || !list.ProjectList->currentItem())
         return;
-    // Nothing rebuilt the list while this one was up: the index still holds.
-    MainM::EditProject(projects.value(list.ProjectList->currentRow(), -1));
+    MainM::EditProject(qint16(list.ProjectList->currentItem()->data(Qt::UserRole).toInt()));
 }
 
 void MoreListF::ProjectList_Activated()

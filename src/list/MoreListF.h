@@ -13,15 +13,13 @@ class MoreListF : public Dialog
     Q_OBJECT
 
 public:
-    // Lists the projects at these indexes of Projects; returns when the list
-    // and any editor opened from it have closed.
-    static void Choose(const QList<qint32>& projects, const QString& title = tr("More Projects"));
+    // Lists the projects with these IDs; returns when the list and any
+    // editor opened from it have closed.
+    static void Choose(const QList<qint16>& projects, const QString& title = tr("More Projects"));
 
     QListWidget* ProjectList;
 
 private:
-    MoreListF(const QList<qint32>& projects, const QString& title);
+    MoreListF(const QList<qint16>& projects, const QString& title);
     void ProjectList_Activated();
-
-    QList<qint32> m_projects;
 };

@@ -34,7 +34,7 @@ public:
     quint8 Red = 0;
     quint8 Green = 0;
     quint8 Blue = 0;
-    qint32 SuperID = 0; // index of its project in Projects since the last rebuild
+    qint16 SuperID = 0; // the ID of its project
 
     static constexpr int BandWidth = 4;
 

@@ -72,6 +72,22 @@ qint16 IssueProjectID()
     return id;
 }
 
+qint32 ProjectIndex(qint16 id)
+{
+    for (qint32 i = 0; i <= ProjectCount; ++i) {
+        const ProjectDef& project = *Projects[size_t(i)];
+        if (project.ID == id && project.ClassV != ClassDelivered)
+            return i;
+    }
+    return -1;
+}
+
+std::shared_ptr<ProjectDef> FindProject(qint16 id)
+{
+    const qint32 index = ProjectIndex(id);
+    return index < 0 ? nullptr : Projects[size_t(index)];
+}
+
 std::shared_ptr<SubjectDef> FindSubject(const QString& name)
 {
     for (qint32 i = 0; i <= SubjectCount; ++i) {

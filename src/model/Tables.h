@@ -9,6 +9,13 @@
 
 // The planner's state. Windows and operations share these records by
 // reference; a counter is the index of the last entry, -1 for none.
+//
+// The tables may change under an open window (a calendar read in the
+// background, a hand-over from another start, an outside edit merged), and
+// every rebuild of the list re-sorts Projects: an index or a record pointer
+// is good only within one handler. What lives longer holds a project by its
+// ID, unique among open projects, and a subject by its name, and looks the
+// record up again when it acts.
 namespace MainM {
 
 extern std::vector<std::shared_ptr<ProjectDef>> Projects;
@@ -37,6 +44,11 @@ void ClearSubjects();
 // The ID for a new project; 32767 is followed by 0, never a negative ID, and
 // an ID an open project holds is skipped.
 qint16 IssueProjectID();
+
+// The open (not delivered) project with that ID; nothing when it is gone.
+std::shared_ptr<ProjectDef> FindProject(qint16 id);
+// Its index in Projects now; -1 when it is gone.
+qint32 ProjectIndex(qint16 id);
 
 // The subject of that name (ignoring case), or a stand-alone grey "No Name"
 // subject that is not in the table.

@@ -71,9 +71,10 @@ std::vector<WorkloadWeek> WorkloadAhead(const QDate& today, const ClashRule& rul
             const qint32 known = std::max(project->Weighting, 0);
             week.weighting += known;
             week.heavy += IsHeavy(project->Weighting, rule) ? 1 : 0;
-            auto share = std::find_if(week.subjects.begin(), week.subjects.end(), [&](const auto& s) {
-                return s.subject.compare(project->Subject, Qt::CaseInsensitive) == 0;
-            });
+            auto share =
+                std::find_if(week.subjects.begin(), week.subjects.end(), [&](const auto& s) {
+                    return s.subject.compare(project->Subject, Qt::CaseInsensitive) == 0;
+                });
             if (share == week.subjects.end())
                 share = week.subjects.insert(week.subjects.end(), {project->Subject, 0, 0});
             ++share->deadlines;
@@ -85,7 +86,8 @@ std::vector<WorkloadWeek> WorkloadAhead(const QDate& today, const ClashRule& rul
     return ahead;
 }
 
-WeekCrowd CrowdInWeekOf(qint32 dueDate, bool heavy, qint32 editIndex, const ClashRule& rule)
+WeekCrowd CrowdInWeekOf(qint32 dueDate, bool heavy, std::optional<qint16> editID,
+                        const ClashRule& rule)
 {
     WeekCrowd crowd;
     const QDate date = DateOfDayNumber(dueDate);
@@ -94,7 +96,7 @@ WeekCrowd CrowdInWeekOf(qint32 dueDate, bool heavy, qint32 editIndex, const Clas
     const DayRange days = WeekHolding(date);
     for (qint32 i = 0; i <= ProjectCount; ++i) {
         const ProjectDef& project = *Projects[size_t(i)];
-        if (i == editIndex || !Counts(project) || !days.Holds(project.DueDate))
+        if ((editID && project.ID == *editID) || !Counts(project) || !days.Holds(project.DueDate))
             continue;
         ++crowd.others;
         crowd.heavyOthers += IsHeavy(project.Weighting, rule) ? 1 : 0;

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 // The work ahead, week by week, and the weeks that crowd too much of it
@@ -49,14 +50,15 @@ std::vector<WorkloadWeek> WorkloadAhead(const QDate& today, const ClashRule& rul
                                         int weeks = WorkloadWeeks);
 
 // The other open work due in the week of `dueDate` (a day number), leaving
-// out the project with index `editIndex` in Projects (-1 for none).
+// out the project being edited, by ID (none for a new one).
 struct WeekCrowd
 {
     int others = 0;
     int heavyOthers = 0;
     bool clash = false; // counting the project being edited with `heavy`
 };
-WeekCrowd CrowdInWeekOf(qint32 dueDate, bool heavy, qint32 editIndex, const ClashRule& rule);
+WeekCrowd CrowdInWeekOf(qint32 dueDate, bool heavy, std::optional<qint16> editID,
+                        const ClashRule& rule);
 
 bool IsHeavy(qint32 weighting, const ClashRule& rule);
 

@@ -71,14 +71,15 @@ void DesktopNotifier::Show(const MainM::Reminder& reminder, std::function<void()
     const QImage icon(QStringLiteral(":/icons/icon-48.png"));
     if (!icon.isNull())
         hints.insert(QStringLiteral("image-data"), QVariant::fromValue(NotificationImage{icon}));
-    QDBusMessage call = QDBusMessage::createMethodCall(Service, Path, Interface, QStringLiteral("Notify"));
-    call << QStringLiteral("Duetide") << uint(0) << QStringLiteral("org.duetide.duetide") << reminder.title
-         << reminder.body << QStringList{DefaultAction, QCoreApplication::translate("MainM", "Open")}
-         << hints << int(-1);
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(Service, Path, Interface, QStringLiteral("Notify"));
+    call << QStringLiteral("Duetide") << uint(0) << QStringLiteral("org.duetide.duetide")
+         << reminder.title << reminder.body
+         << QStringList{DefaultAction, QCoreApplication::translate("MainM", "Open")} << hints
+         << int(-1);
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
-    const std::weak_ptr<ProjectDef> project = reminder.project;
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
-            [this, watcher, project, shown = std::move(shown)] {
+            [this, watcher, project = reminder.project->ID, shown = std::move(shown)] {
                 watcher->deleteLater();
                 const QDBusPendingReply<uint> reply = *watcher;
                 if (reply.isError())
@@ -89,7 +90,7 @@ void DesktopNotifier::Show(const MainM::Reminder& reminder, std::function<void()
             });
 }
 
-void DesktopNotifier::OnOpen(std::function<void(const std::shared_ptr<ProjectDef>&)> open)
+void DesktopNotifier::OnOpen(std::function<void(qint16)> open)
 {
     m_open = std::move(open);
 }
@@ -98,8 +99,8 @@ void DesktopNotifier::ActionInvoked(uint id, const QString& action)
 {
     if (action != DefaultAction || !m_shown.contains(id))
         return;
-    if (const auto project = m_shown.value(id).lock(); project && m_open)
-        m_open(project);
+    if (m_open)
+        m_open(m_shown.value(id));
 }
 
 void DesktopNotifier::NotificationClosed(uint id, uint)

@@ -7,7 +7,6 @@
 #include <QObject>
 
 #include <functional>
-#include <memory>
 
 // Reminders shown by the desktop's notification service
 // (org.freedesktop.Notifications over the session bus). Without a session
@@ -21,14 +20,15 @@ public:
 
     // Asks the service to show it; `shown` runs once the service took it.
     void Show(const MainM::Reminder& reminder, std::function<void()> shown);
-    // Runs when the user takes a notification's default action.
-    void OnOpen(std::function<void(const std::shared_ptr<ProjectDef>&)> open);
+    // Runs, with the ID of its project, when the user takes a
+    // notification's default action.
+    void OnOpen(std::function<void(qint16)> open);
 
 private Q_SLOTS:
     void ActionInvoked(uint id, const QString& action);
     void NotificationClosed(uint id, uint reason);
 
 private:
-    QHash<uint, std::weak_ptr<ProjectDef>> m_shown;
-    std::function<void(const std::shared_ptr<ProjectDef>&)> m_open;
+    QHash<uint, qint16> m_shown; // by notification, the project's ID
+    std::function<void(qint16)> m_open;
 };

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ReminderClock.h"
 
+#include "DesktopNotifier.h"
+#include "Reminders.h"
 #include "model/DayNumbers.h"
 #include "model/Tables.h"
 #include "platform/Clock.h"
-#include "DesktopNotifier.h"
-#include "Reminders.h"
 #include "store/RemindersFile.h"
 
 #include <QDateTime>
@@ -22,7 +22,7 @@ QDateTime checkedAt;
 
 } // namespace
 
-void StartReminders(QObject* owner, std::function<void(const std::shared_ptr<ProjectDef>&)> open)
+void StartReminders(QObject* owner, std::function<void(qint16)> open)
 {
     LoadRemindersFile();
     delete notifier;

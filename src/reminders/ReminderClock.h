@@ -1,19 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "model/Records.h"
+#include <QtGlobal>
 
 #include <functional>
-#include <memory>
 
 class QObject;
 
 // Gives the reminders due: at start-up, whenever the date changes and at
 // least every hour, each once (the store remembers which were shown). A
-// reminder's default action runs `open` on its project.
+// reminder's default action runs `open` with the ID of its project.
 namespace MainM {
 
-void StartReminders(QObject* owner, std::function<void(const std::shared_ptr<ProjectDef>&)> open);
+void StartReminders(QObject* owner, std::function<void(qint16)> open);
 // At once: after the settings changed, for instance.
 void CheckReminders();
 

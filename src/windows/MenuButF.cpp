@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MenuButF.h"
 
-#include "widgets/Controls.h"
 #include "MenuF.h"
 #include "app/App.h"
 #include "app/MenuBar.h"
@@ -13,11 +12,12 @@
 #include "model/Tables.h"
 #include "platform/Dialogs.h"
 #include "platform/Host.h"
+#include "widgets/Controls.h"
 
 #include <QApplication>
-#include <QScreen>
 #include <QCloseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 QPointer<MenuButF> MenuButF::s_bar;
@@ -98,9 +98,8 @@ void MenuButF::FollowScreen(QScreen* screen)
 {
     disconnect(m_screenChange);
     if (screen)
-        m_screenChange = connect(screen, &QScreen::availableGeometryChanged, this, [] {
-            MainM::RefreshList();
-        });
+        m_screenChange =
+            connect(screen, &QScreen::availableGeometryChanged, this, [] { MainM::RefreshList(); });
     if (isVisible())
         MainM::RefreshList();
 }
@@ -119,11 +118,11 @@ void MenuButF::BringForward()
 bool MenuButF::focusNextPrevChild(bool next)
 {
     if (next && focusWidget() == BevelButton4) {
-        MainM::FocusNextStrip(-1, true);
+        MainM::FocusNextStrip(std::nullopt, true);
         return true;
     }
     if (!next && focusWidget() == BevelButton1) {
-        MainM::FocusNextStrip(MainM::ProjectCount + 1, false);
+        MainM::FocusNextStrip(std::nullopt, false);
         return true;
     }
     return QWidget::focusNextPrevChild(next);

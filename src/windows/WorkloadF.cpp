@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WorkloadF.h"
 
-#include "widgets/Controls.h"
 #include "WorkloadChart.h"
 #include "editors/ProjectEditing.h"
 #include "model/DayNumbers.h"
@@ -11,6 +10,7 @@
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "store/ViewFile.h"
+#include "widgets/Controls.h"
 
 #include <QDir>
 #include <QEvent>
@@ -116,15 +116,13 @@ void WorkloadF::Chart_WeekPressed(int week)
                      MainM::ExpandStr(project->Subject),
                      weighting.isEmpty() ? QString() : QStringLiteral("  ·  ") + weighting),
             WeekList);
-        row->setData(Qt::UserRole, QVariant::fromValue(static_cast<void*>(project.get())));
+        row->setData(Qt::UserRole, project->ID);
     }
 }
 
 void WorkloadF::WeekList_Activated(QListWidgetItem* item)
 {
-    // The very record listed: IDs of projects made in one run may repeat
-    // until the list is saved.
-    MainM::EditProject(static_cast<const ProjectDef*>(item->data(Qt::UserRole).value<void*>()));
+    MainM::EditProject(qint16(item->data(Qt::UserRole).toInt()));
     if (s_window)
         Refresh();
 }
@@ -140,12 +138,13 @@ void WorkloadF::SaveBut_Action()
 {
     QString path = platform::ChooseFileToSave(
         {tr("Save as image"), tr("Where should the picture go?"),
-         QStandardPaths::writableLocation(QStandardPaths::PicturesLocation), tr("PNG image (*.png)"),
-         tr("Workload.png")});
+         QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
+         tr("PNG image (*.png)"), tr("Workload.png")});
     if (path.isEmpty())
         return;
     if (!path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
         path += QStringLiteral(".png");
     if (!Chart->grab().save(path, "PNG"))
-        platform::ShowMessage(tr("Duetide could not write \"%1\".").arg(QDir::toNativeSeparators(path)));
+        platform::ShowMessage(
+            tr("Duetide could not write \"%1\".").arg(QDir::toNativeSeparators(path)));
 }

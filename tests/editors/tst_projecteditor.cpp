@@ -14,11 +14,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QListWidget>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 
 using namespace MainM;
@@ -52,7 +53,7 @@ class TestProjectEditor : public QObject
     void Edit(qint32 i, const std::function<void(ProjPropF*)>& act)
     {
         WhenModal<ProjPropF>(act);
-        EditProject(i);
+        EditProject(Projects[size_t(i)]->ID);
     }
 
     // Project 0: "Essay" of History, due today.
@@ -90,7 +91,7 @@ private Q_SLOTS:
         QTest::mouseClick(pressed, Qt::LeftButton, {}, QPoint(100, 10));
         QCOMPARE(Projects[0]->PName, QStringLiteral("Report"));
         QCOMPARE(Projects[0]->DueDate, DayNumberOf(QDate(2026, 12, 12)));
-        QCOMPARE(Projects[0]->Form->SuperID, 0);
+        QCOMPARE(Projects[0]->Form->SuperID, Projects[0]->ID);
         QCOMPARE(Projects[0]->Form, pressed); // the same window, moved
         QVERIFY(m_planner.ReadStore(QStringLiteral("Projects.txt"))
                     .contains(QByteArray::number(DayNumberOf(QDate(2026, 12, 12)))));
@@ -298,7 +299,8 @@ private Q_SLOTS:
     // Today is a Friday: Monday 14 December starts the next week.
     void aCrowdedWeekIsToldWhileTheDateIsTyped()
     {
-        for (const auto& [day, weighting] : {std::pair{14, 25}, std::pair{16, 30}, std::pair{21, 5}}) {
+        for (const auto& [day, weighting] :
+             {std::pair{14, 25}, std::pair{16, 30}, std::pair{21, 5}}) {
             auto project = MakeProject(QStringLiteral("Work"), QStringLiteral("History"),
                                        DayNumberOf(QDate(2026, 12, day)));
             project->Weighting = weighting;
@@ -343,7 +345,8 @@ private Q_SLOTS:
             QVERIFY(error->isVisible());
             QCOMPARE(error->geometry(), QRect(6, 201, 310, 20));
             // Whole in its place, with examples of this year.
-            QCOMPARE(error->text(), QStringLiteral("Not a date: type it like 7-Mar-2026 or 7/3/26"));
+            QCOMPARE(error->text(),
+                     QStringLiteral("Not a date: type it like 7-Mar-2026 or 7/3/26"));
             QVERIFY(error->fontMetrics().horizontalAdvance(error->text()) <= error->width());
             QCOMPARE(editor->DueDateTxt->palette().color(QPalette::Text), QColor(Qt::red));
             QCOMPARE(Projects[0]->PName, QStringLiteral("Essay")); // nothing stored yet
@@ -405,6 +408,123 @@ private Q_SLOTS:
         QCOMPARE(m_planner.ReadStore(QStringLiteral("Projects.txt")),
                  "4\r\n0,\"Essay\",\"History\"," + QByteArray::number(DayNumberOf(Today))
                      + ",0,10,\"\"\r\n");
+    }
+
+    // What can happen to the tables while an editor is open: a calendar
+    // read in the background or handed over by another start adds a project
+    // due sooner, an outside edit merged in takes one away, or the tables
+    // are made anew. Done lands on the project the editor was opened on.
+    void anEditLandsOnItsOwnProjectWhateverHappensAround_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::newRow("a project due sooner arrives") << 0;
+        QTest::newRow("the list shrinks before it") << 1;
+        QTest::newRow("the records are made anew") << 2;
+    }
+    void anEditLandsOnItsOwnProjectWhateverHappensAround()
+    {
+        QFETCH(int, change);
+        AddProjectEntry(MakeProject(QStringLiteral("Alpha"), QStringLiteral("History"),
+                                    DayNumberOf(Today) + 5));
+        AddProjectEntry(MakeProject(QStringLiteral("Bravo"), QStringLiteral("History"),
+                                    DayNumberOf(Today) + 10));
+        DisplayList();
+        const qint16 bravo = Projects[1]->ID;
+        WhenModal<ProjPropF>([change](ProjPropF* editor) {
+            if (change == 0) {
+                AddProjectEntry(MakeProject(QStringLiteral("Imported"), QStringLiteral("History"),
+                                            DayNumberOf(Today) + 1));
+            } else if (change == 1) {
+                RemoveProjectEntry(0);
+            } else {
+                std::vector<std::shared_ptr<ProjectDef>> copies;
+                for (const auto& project : Projects)
+                    copies.push_back(std::make_shared<ProjectDef>(*project));
+                ClearProjects();
+                for (auto& copy : copies)
+                    AddProjectEntry(std::move(copy));
+            }
+            RefreshList();
+            Type(editor->NameTxt, QStringLiteral("Bravo final"));
+            PressDone(editor);
+        });
+        QTest::mouseClick(FindProject(bravo)->Form, Qt::LeftButton, {}, QPoint(100, 10));
+        QCOMPARE(FindProject(bravo)->PName, QStringLiteral("Bravo final"));
+        QCOMPARE(FindProject(bravo)->DueDate, DayNumberOf(Today) + 10);
+        const QByteArray saved = m_planner.ReadStore(QStringLiteral("Projects.txt"));
+        QCOMPARE(saved.count("\"Bravo final\""), 1);
+        QCOMPARE(saved.contains("\"Alpha\""), change != 1);
+        QCOMPARE(ProjectCount, change == 0 ? 2 : change == 1 ? 0 : 1);
+    }
+
+    // Delivered or removed elsewhere while its editor was open: Done says so
+    // and keeps the edit as a new project only when asked to.
+    void anEditOfAProjectGoneMeanwhileIsKeptOnlyWhenAsked_data()
+    {
+        QTest::addColumn<bool>("keep");
+        QTest::newRow("kept as a new project") << true;
+        QTest::newRow("dropped") << false;
+    }
+    void anEditOfAProjectGoneMeanwhileIsKeptOnlyWhenAsked()
+    {
+        QFETCH(bool, keep);
+        AddEssay();
+        ScriptedDialogs dialogs;
+        dialogs.Answer({keep, {}});
+        Edit(0, [](ProjPropF* editor) {
+            RemoveProjectEntry(0);
+            RefreshList();
+            Type(editor->NameTxt, QStringLiteral("Essay, second draft"));
+            PressDone(editor);
+        });
+        QCOMPARE(dialogs.Asked().size(), 1);
+        QCOMPARE(dialogs.Asked()[0].kind, platform::DialogRequest::Kind::Question);
+        QVERIFY(dialogs.Asked()[0].text.startsWith(
+            QStringLiteral("\"Essay, second draft\" is no longer on the list")));
+        QCOMPARE(ProjectCount, keep ? 0 : -1);
+        if (keep) {
+            QCOMPARE(Projects[0]->PName, QStringLiteral("Essay, second draft"));
+            QCOMPARE(Projects[0]->Subject, QStringLiteral("History"));
+            QVERIFY(m_planner.ReadStore(QStringLiteral("Projects.txt")).contains("second draft"));
+        }
+    }
+
+    // A new project is not in the tables while it is being added: what
+    // arrives meanwhile stays, Done adds exactly one, Escape adds none.
+    void aNewProjectJoinsTheTablesOnlyAtDone_data()
+    {
+        QTest::addColumn<bool>("done");
+        QTest::newRow("Done") << true;
+        QTest::newRow("Escape") << false;
+    }
+    void aNewProjectJoinsTheTablesOnlyAtDone()
+    {
+        QFETCH(bool, done);
+        AddEssay();
+        WhenModal<ProjPropF>([done](ProjPropF* editor) {
+            QCOMPARE(ProjectCount, 0);
+            auto imported = MakeProject(QStringLiteral("Imported"), QStringLiteral("History"),
+                                        DayNumberOf(Today) + 1);
+            imported->ID = IssueProjectID();
+            AddProjectEntry(imported);
+            RefreshList();
+            Type(editor->NameTxt, QStringLiteral("Lab report"));
+            if (done)
+                PressDone(editor);
+            else
+                QTest::keyClick(editor->NameTxt, Qt::Key_Escape);
+        });
+        AddProject();
+        QStringList names;
+        QSet<qint16> ids;
+        for (const auto& project : Projects) {
+            names << project->PName;
+            ids.insert(project->ID);
+        }
+        names.sort();
+        QCOMPARE(names, done ? QStringList({"Essay", "Imported", "Lab report"})
+                             : QStringList({"Essay", "Imported"}));
+        QCOMPARE(ids.size(), names.size());
     }
 
     // Completion may offer "Art History" for "Art", never put it in place of

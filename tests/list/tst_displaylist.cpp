@@ -1,33 +1,33 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "list/DisplayList.h"
 #include "editors/ProjPropF.h"
+#include "editors/SubjManageF.h"
+#include "list/DisplayList.h"
 #include "list/MoreF.h"
 #include "list/MoreListF.h"
 #include "list/ProjectF.h"
 #include "model/DayNumbers.h"
 #include "model/Tables.h"
 #include "platform/Clock.h"
-#include "store/ViewFile.h"
-#include "windows/MenuF.h"
-#include "editors/SubjManageF.h"
 #include "store/SubjectsFile.h"
+#include "store/ViewFile.h"
 #include "support/TestSupport.h"
 #include "windows/MenuButF.h"
+#include "windows/MenuF.h"
 
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMap>
-#include <QScreen>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QPushButton>
-#include <QFile>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
-#include <QAction>
 
 using namespace MainM;
 
@@ -72,7 +72,9 @@ class TestDisplayList : public QObject
     void AddProject(const QString& name, int days, const QString& subject = QStringLiteral("Art"),
                     qint16 classV = ClassNormal)
     {
-        AddProjectEntry(MakeProject(name, subject, InDays(days), classV));
+        auto project = MakeProject(name, subject, InDays(days), classV);
+        project->ID = IssueProjectID();
+        AddProjectEntry(project);
     }
 
 private Q_SLOTS:
@@ -109,7 +111,7 @@ private Q_SLOTS:
         for (qint32 i = 0; i < 3; ++i) {
             QCOMPARE(StripOf(i), QRect(Right() - 276, top + 27 * i, 276, 26));
             QVERIFY(Projects[size_t(i)]->Form->isVisible());
-            QCOMPARE(Projects[size_t(i)]->Form->SuperID, i);
+            QCOMPARE(Projects[size_t(i)]->Form->SuperID, Projects[size_t(i)]->ID);
         }
         QCOMPARE(NameOn(0), QStringLiteral("first"));
         QCOMPARE(NameOn(2), QStringLiteral("third"));
@@ -186,7 +188,7 @@ private Q_SLOTS:
             const ProjectDef& project = *Projects[size_t(i)];
             QCOMPARE(project.Form, strips.value(project.PName));
             QCOMPARE(project.Form->winId(), windows.value(project.PName));
-            QCOMPARE(project.Form->SuperID, i);
+            QCOMPARE(project.Form->SuperID, project.ID); // by ID, whatever the order
             QCOMPARE(StripOf(i).top(), Area().top() + 27 * i);
         }
         // A project delivered loses its strip, which goes once the event
@@ -308,8 +310,8 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("stored");
         QTest::newRow("always on top") << "StackOnTop" << int(Qt::WindowStaysOnTopHint)
                                        << int(Qt::WindowStaysOnTopHint) << QByteArray("on-top");
-        QTest::newRow("below other windows") << "StackBelow" << int(Qt::WindowStaysOnBottomHint)
-                                             << 0 << QByteArray("below");
+        QTest::newRow("below other windows")
+            << "StackBelow" << int(Qt::WindowStaysOnBottomHint) << 0 << QByteArray("below");
         QTest::newRow("like other windows") << "StackNormal" << 0 << 0 << QByteArray("normal");
     }
     void theStripsStackAsChosen()
@@ -324,7 +326,8 @@ private Q_SLOTS:
         DisplayList();
         MenuButF::Get()->MenuItem(item)->trigger();
         const auto hints = [](QWidget* window) {
-            return int(window->windowFlags() & (Qt::WindowStaysOnTopHint | Qt::WindowStaysOnBottomHint));
+            return int(window->windowFlags()
+                       & (Qt::WindowStaysOnTopHint | Qt::WindowStaysOnBottomHint));
         };
         QCOMPARE(hints(Projects[0]->Form), stripHint);
         QCOMPARE(hints(MenuButF::Get()), barHint);
@@ -335,7 +338,8 @@ private Q_SLOTS:
         Stacking = StripStacking::Normal;
         LoadViewFile();
         QCOMPARE(Stacking, stripHint == int(Qt::WindowStaysOnTopHint) ? StripStacking::OnTop
-                           : stripHint ? StripStacking::Below : StripStacking::Normal);
+                           : stripHint                                ? StripStacking::Below
+                                                                      : StripStacking::Normal);
     }
 
     // Another program changed View.txt after it was read: the save keeps its
@@ -370,12 +374,14 @@ private Q_SLOTS:
         QTest::mouseClick(MenuF::Current()->SwitchBut, Qt::LeftButton);
         {
             SubjManageF manager;
-            manager.SubjectCmb->setCurrentIndex(manager.SubjectCmb->findText(QStringLiteral("Art, Design")));
+            manager.SubjectCmb->setCurrentIndex(
+                manager.SubjectCmb->findText(QStringLiteral("Art, Design")));
             manager.VisiChk->click();
             manager.reject();
         }
-        QCOMPARE(m_planner.ReadStore(QStringLiteral("View.txt")),
-                 QByteArray("strips=normal\r\nview=time-line\r\nhidden-subjects=Art%2C%20Design\r\n"));
+        QCOMPARE(
+            m_planner.ReadStore(QStringLiteral("View.txt")),
+            QByteArray("strips=normal\r\nview=time-line\r\nhidden-subjects=Art%2C%20Design\r\n"));
         QCOMPARE(m_planner.ReadStore(QStringLiteral("Subjects.txt")), subjects);
 
         ViewMode = 0;
@@ -441,18 +447,13 @@ private Q_SLOTS:
         QCOMPARE(Projects[0]->Form, before); // same day: nothing happens
 
         platform::SetCurrentDate(Today.addDays(1));
-        // Not while a modal window is open: it may hold an index.
+        // Under an open editor too: it holds its project by ID, not by place.
         QDialog modal;
-        bool checkedUnderModal = false;
         QTimer::singleShot(0, &modal, [&] {
             CheckDate();
-            checkedUnderModal = Projects[0]->Form == before;
             modal.reject();
         });
         modal.exec();
-        QVERIFY(checkedUnderModal);
-
-        CheckDate();
         QCOMPARE(Projects[0]->Form, before); // the same strip, brought up to date
         QCOMPARE(Projects[0]->DaysToGo, qint16(0));
         QCOMPARE(Projects[0]->Form->findChild<QLabel*>(QStringLiteral("Dayslbl"))->text(),

@@ -65,8 +65,10 @@ private Q_SLOTS:
             << std::vector<Due>{{2, WeightingUnknown}, {3, WeightingNone}, {4, 10}} << 1 << 3 << 0
             << 10 << 1 << true;
         QTest::newRow("hidden subjects, complete and delivered work are left out")
-            << std::vector<Due>{{2, 50, "Hidden"}, {3, 50, "History", ClassComplete},
-                                {4, 50, "Art", ClassDelivered}, {5, 50, "Art", ClassUrgent}}
+            << std::vector<Due>{{2, 50, "Hidden"},
+                                {3, 50, "History", ClassComplete},
+                                {4, 50, "Art", ClassDelivered},
+                                {5, 50, "Art", ClassUrgent}}
             << 1 << 1 << 1 << 50 << 1 << false;
         QTest::newRow("the last of the twelve weeks")
             << std::vector<Due>{{2 + 7 * 10, 30}} << 11 << 1 << 1 << 30 << 1 << false;
@@ -117,21 +119,27 @@ private Q_SLOTS:
     // What the project editor says while a date is typed.
     void theCrowdInAWeek()
     {
+        qint16 id = 10;
         for (qint32 weighting : {25, 30, 5}) {
             auto project = MakeProject(QStringLiteral("Work"), QStringLiteral("Art"),
                                        DayNumberOf(Today.addDays(3)));
             project->Weighting = weighting;
+            project->ID = id++;
             AddProjectEntry(project);
         }
-        const WeekCrowd editing = CrowdInWeekOf(DayNumberOf(Today.addDays(4)), false, 2, ClashRule{});
+        // The one being edited is known by its ID, not by its place.
+        const WeekCrowd editing =
+            CrowdInWeekOf(DayNumberOf(Today.addDays(4)), false, 12, ClashRule{});
         QCOMPARE(editing.others, 2);
         QCOMPARE(editing.heavyOthers, 2);
         QVERIFY(editing.clash);
-        const WeekCrowd light = CrowdInWeekOf(DayNumberOf(Today.addDays(4)), false, 0, ClashRule{});
+        const WeekCrowd light =
+            CrowdInWeekOf(DayNumberOf(Today.addDays(4)), false, 10, ClashRule{});
         QCOMPARE(light.others, 2);
         QCOMPARE(light.heavyOthers, 1);
         QVERIFY(light.clash); // three deadlines with the one being edited
-        const WeekCrowd elsewhere = CrowdInWeekOf(DayNumberOf(Today.addDays(10)), true, -1, ClashRule{});
+        const WeekCrowd elsewhere =
+            CrowdInWeekOf(DayNumberOf(Today.addDays(10)), true, std::nullopt, ClashRule{});
         QCOMPARE(elsewhere.others, 0);
         QVERIFY(!elsewhere.clash);
     }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TestSupport.h"
 
-#include "list/ProjectF.h"
 #include "app/InstanceChannel.h"
+#include "list/ProjectF.h"
 #include "model/CalendarRecords.h"
 #include "model/Tables.h"
 #include "platform/Clock.h"
@@ -12,13 +12,13 @@
 #include "store/Unsaved.h"
 #include "windows/MenuButF.h"
 
-#include <QRegularExpression>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTimer>
 
 TempVolume::TempVolume()
@@ -123,8 +123,13 @@ ScriptedDialogs::~ScriptedDialogs()
     platform::SetDialogScript({});
 }
 
+namespace {
+qint16 nextTestProjectID = 0;
+}
+
 void ClearTables()
 {
+    nextTestProjectID = 0;
     for (const auto& project : MainM::Projects)
         delete project->Form;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -254,6 +259,7 @@ std::shared_ptr<ProjectDef> MakeProject(const QString& name, const QString& subj
     project->DueDate = dueDate;
     project->ClassV = classV;
     project->Weighting = 10;
+    project->ID = nextTestProjectID++;
     return project;
 }
 

@@ -138,7 +138,8 @@ private:
 // A file's bytes; nothing when it cannot be read.
 QByteArray FileContent(const QString& path);
 
-// A subject or a project for a test's tables.
+// A subject or a project for a test's tables. Projects made after
+// ClearTables() get the IDs 0, 1, 2, ...: no two open projects share one.
 std::shared_ptr<SubjectDef> MakeSubject(const QString& name, QColor colour = QColor(128, 128, 128));
 std::shared_ptr<ProjectDef> MakeProject(const QString& name, const QString& subject, qint32 dueDate,
                                         qint16 classV = ClassNormal);
