@@ -6,6 +6,7 @@
 #include "Swatch.h"
 #include "list/DisplayList.h"
 #include "model/Records.h"
+#include "model/StoredText.h"
 #include "store/SubjectsFile.h"
 #include "widgets/Controls.h"
 
@@ -65,21 +66,10 @@ void SubjEdit::Open()
     CentreOnScreen();
 }
 
-void SubjEdit::reject()
-{
-    if (m_originalKept && Colour)
-        *Colour = m_original;
-    Dialog::reject();
-}
-
 void SubjEdit::UpdateCol()
 {
     // Without the guard, setting the first bar would read the other two while
     // they still hold the previous colour.
-    if (!m_originalKept) {
-        m_original = *Colour;
-        m_originalKept = true;
-    }
     Updating = true;
     CScroll[0]->setValue(-Colour->Red);
     CScroll[1]->setValue(-Colour->Green);
@@ -114,13 +104,16 @@ void SubjEdit::DoneBut_Action()
         SNameTxt->setFocus();
         return;
     }
-    MainM::UpdateSubject(EditID, *this);
+    if (!MainM::StoreSubjectEdit(*this)) {
+        reject();
+        return;
+    }
     accept();
     // From the manager, only its swatch follows; the manager sorts, saves and
     // rebuilds the list when it closes.
     if (FromSubjManage) {
         if (SubjManageF* manager = SubjManageF::Current())
-            manager->ColourRect->SetFill(Colour->getColor());
+            manager->SubjectEdited(MainM::CompStr(SNameTxt->text()));
         return;
     }
     MainM::SortSubjects();

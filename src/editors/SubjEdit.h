@@ -6,6 +6,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class QLineEdit;
 class QPushButton;
@@ -13,9 +14,10 @@ class QScrollBar;
 class Swatch;
 
 // The subject editor: a name, and a colour mixed on three bars, each on a
-// swatch of its own component. The bars change the subject's own colour
-// object, so the table follows every move; Escape and the close box put it
-// back as it was. Done needs a name.
+// swatch of its own component. The colour is mixed here and reaches the
+// subject only at Done, so that a save made meanwhile (a calendar read in
+// the background) never stores a colour the user may still cancel. Escape
+// and the close box leave the subject as it was. Done needs a name.
 class SubjEdit : public Dialog
 {
     Q_OBJECT
@@ -26,8 +28,8 @@ public:
     // Sets the bars and swatches from Colour.
     void UpdateCol();
 
-    std::shared_ptr<ColourTriplet> Colour; // the subject's own, not a copy
-    qint32 EditID = 0;
+    std::shared_ptr<ColourTriplet> Colour; // the colour being mixed
+    std::optional<QString> EditName;       // the subject's name as opened; none for a new one
     bool Updating = false;
     bool FromSubjManage = false;
 
@@ -37,9 +39,6 @@ public:
     std::array<QScrollBar*, 3> CScroll;
     QPushButton* DoneBut;
 
-    // Escape and the close box: the colour as it was, the name unchanged.
-    void reject() override;
-
 private:
     void Open();
     void CScroll_ValueChanged();
@@ -47,6 +46,4 @@ private:
     void ShowColour();
 
     QWidget* NameErrorLbl;
-    ColourTriplet m_original;
-    bool m_originalKept = false;
 };

@@ -28,7 +28,7 @@ SubjManageF::SubjManageF()
 {
     s_current = this;
     // The buttons act on the chosen row only, never on typed text, and typing
-    // must not add rows: row k stays subject k.
+    // must not add rows.
     SubjectCmb->setEditable(true);
     SubjectCmb->setInsertPolicy(QComboBox::NoInsert);
     SubjectCmb->completer()->setCompletionMode(QCompleter::PopupCompletion);
@@ -51,78 +51,89 @@ SubjManageF* SubjManageF::Current()
 
 void SubjManageF::Open()
 {
-    Updating = true;
     FillList();
-    SubjectCmb->setCurrentIndex(-1);
-    Updating = false;
-    if (MainM::SubjectCount >= 0)
-        SubjectCmb->setCurrentIndex(0);
     CentreOnScreen();
 }
 
-void SubjManageF::FillList()
+void SubjManageF::FillList(const QString& chosen)
 {
+    Updating = true;
+    SubjectCmb->clear();
     for (qint32 i = 0; i <= MainM::SubjectCount; ++i)
         SubjectCmb->addItem(MainM::Subjects[size_t(i)]->SName);
+    SubjectCmb->setCurrentIndex(-1);
+    Updating = false;
+    const int row = SubjectCmb->findText(chosen, Qt::MatchFixedString);
+    if (SubjectCmb->count() > 0)
+        SubjectCmb->setCurrentIndex(row >= 0 ? row : 0);
+}
+
+void SubjManageF::SubjectEdited(const QString& name)
+{
+    FillList(name);
+}
+
+std::shared_ptr<SubjectDef> SubjManageF::CurrentSubject() const
+{
+    const int row = SubjectCmb->currentIndex();
+    const qint32 index = row < 0 ? -1 : MainM::SubjectIndex(SubjectCmb->itemText(row));
+    return index < 0 ? nullptr : MainM::Subjects[size_t(index)];
 }
 
 void SubjManageF::SubjectCmb_Change()
 {
-    const int row = SubjectCmb->currentIndex();
-    if (Updating || row < 0)
+    if (Updating)
         return;
-    const SubjectDef& subject = *MainM::Subjects[size_t(row)];
-    ColourRect->SetFill(subject.Colour->getColor());
-    VisiChk->setChecked(!subject.Invisible);
+    if (const std::shared_ptr<SubjectDef> subject = CurrentSubject()) {
+        ColourRect->SetFill(subject->Colour->getColor());
+        VisiChk->setChecked(!subject->Invisible);
+    }
 }
 
-int SubjManageF::ChosenRow() const
+QString SubjManageF::ChosenName() const
 {
     // Typing leaves the last chosen row selected: the buttons must act on the
     // subject whose name is shown, or on none.
     const int row = SubjectCmb->currentIndex();
     if (row >= 0 && SubjectCmb->itemText(row) == SubjectCmb->currentText())
-        return row;
-    return SubjectCmb->findText(SubjectCmb->currentText(), Qt::MatchFixedString);
+        return SubjectCmb->itemText(row);
+    const int typed = SubjectCmb->findText(SubjectCmb->currentText(), Qt::MatchFixedString);
+    return typed >= 0 ? SubjectCmb->itemText(typed) : QString();
 }
 
 void SubjManageF::EditBut_Action()
 {
-    const int row = ChosenRow();
-    if (row >= 0)
-        MainM::EditSubject(row, true);
+    const QString name = ChosenName();
+    if (!name.isEmpty() && !MainM::EditSubject(name, true) && MainM::SubjectIndex(name) < 0)
+        FillList(); // it went meanwhile
 }
 
 void SubjManageF::DelBut_Action()
 {
-    const int row = ChosenRow();
-    if (row < 0 || MainM::SubjectCount == -1)
+    const QString name = ChosenName();
+    if (name.isEmpty() || MainM::SubjectIndex(name) < 0)
         return;
-    const QString name = MainM::Subjects[size_t(row)]->SName;
     const size_t projects = MainM::ProjectsOf(name).size();
     const QString question =
-        projects > 0 ? tr("Delete \"%1\"? %2 of its projects stay on the list, but lose their colour.")
-                           .arg(MainM::ExpandStr(name))
-                           .arg(projects)
-                     : tr("Delete \"%1\"?").arg(MainM::ExpandStr(name));
+        projects > 0
+            ? tr("Delete \"%1\"? %2 of its projects stay on the list, but lose their colour.")
+                  .arg(MainM::ExpandStr(name))
+                  .arg(projects)
+            : tr("Delete \"%1\"?").arg(MainM::ExpandStr(name));
     if (!platform::AskYesNo(question))
         return;
-    Updating = true;
-    SubjectCmb->clear();
-    MainM::RemoveSubjectEntry(row);
+    // Looked up again: the table may have changed while the question was up.
+    if (const qint32 index = MainM::SubjectIndex(name); index >= 0)
+        MainM::RemoveSubjectEntry(index);
     FillList();
-    SubjectCmb->setCurrentIndex(-1);
-    Updating = false;
-    if (MainM::SubjectCount >= 0)
-        SubjectCmb->setCurrentIndex(0);
 }
 
 void SubjManageF::VisiChk_Action()
 {
-    const int row = SubjectCmb->currentIndex();
-    if (MainM::SubjectCount == -1 || row < 0)
+    if (Updating)
         return;
-    MainM::Subjects[size_t(row)]->Invisible = !VisiChk->isChecked();
+    if (const std::shared_ptr<SubjectDef> subject = CurrentSubject())
+        subject->Invisible = !VisiChk->isChecked();
 }
 
 void SubjManageF::VisiChk_Close()

@@ -8,34 +8,85 @@
 #include "store/ProjectsFile.h"
 
 #include <QCoreApplication>
-
 #include <QLineEdit>
 
 #include <algorithm>
 
 namespace MainM {
 
-void AddSubject()
+namespace {
+
+QString tr(const char* text)
 {
-    std::shared_ptr<SubjectDef> subject = BasicSubject();
-    subject->SName.clear();
-    AddSubjectEntry(subject);
-    if (!EditSubject(SubjectCount, false) && Subjects.back() == subject)
-        RemoveSubjectEntry(SubjectCount);
+    return QCoreApplication::translate("MainM", text);
 }
 
-bool EditSubject(qint32 index, bool fromManager)
+// Projects find their subject by name: a renamed subject would leave them
+// grey. Another subject of the old name keeps them coloured anyway.
+void OfferToMoveProjects(const QString& before, const QString& after)
 {
-    if (SubjectCount < 0 || index < 0 || index > SubjectCount)
+    const bool renamed = !before.isEmpty() && before.compare(after, Qt::CaseInsensitive) != 0;
+    const auto projects = renamed ? ProjectsOf(before) : std::vector<std::shared_ptr<ProjectDef>>{};
+    if (projects.empty() || SubjectIndex(before) >= 0)
+        return;
+    if (!platform::AskYesNo(tr("Move the projects of \"%1\" (%2) to \"%3\", so that they keep "
+                               "the subject's colour?")
+                                .arg(ExpandStr(before))
+                                .arg(projects.size())
+                                .arg(ExpandStr(after))))
+        return;
+    for (const auto& project : projects)
+        project->Subject = after;
+    SaveProjects();
+}
+
+} // namespace
+
+void AddSubject()
+{
+    SubjEdit editor;
+    *editor.Colour = *BasicSubject()->Colour;
+    editor.UpdateCol();
+    editor.exec();
+}
+
+bool EditSubject(const QString& name, bool fromManager)
+{
+    const qint32 index = SubjectIndex(name);
+    if (index < 0)
         return false;
     const SubjectDef& subject = *Subjects[size_t(index)];
     SubjEdit editor;
-    editor.Colour = subject.Colour;
+    *editor.Colour = *subject.Colour;
     editor.SNameTxt->setText(CompStr(subject.SName));
-    editor.EditID = index;
+    editor.EditName = subject.SName;
     editor.UpdateCol();
     editor.FromSubjManage = fromManager;
     return editor.exec() == QDialog::Accepted;
+}
+
+bool StoreSubjectEdit(const SubjEdit& editor)
+{
+    const QString name = CompStr(editor.SNameTxt->text());
+    const qint32 index = editor.EditName ? SubjectIndex(*editor.EditName) : -1;
+    if (editor.EditName && index < 0
+        && !platform::AskYesNo(tr("The subject \"%1\" is no longer there: it was removed while "
+                                  "you were editing it.")
+                                   .arg(ExpandStr(*editor.EditName))
+                               + u'\n' + tr("Keep your changes as a new subject?")))
+        return false;
+    std::shared_ptr<SubjectDef> subject;
+    if (index >= 0) {
+        subject = Subjects[size_t(index)];
+    } else {
+        subject = BasicSubject();
+        AddSubjectEntry(subject);
+    }
+    const QString before = index >= 0 ? subject->SName : QString();
+    subject->SName = name;
+    *subject->Colour = *editor.Colour;
+    OfferToMoveProjects(before, name);
+    return true;
 }
 
 std::vector<std::shared_ptr<ProjectDef>> ProjectsOf(const QString& subject)
@@ -48,29 +99,13 @@ std::vector<std::shared_ptr<ProjectDef>> ProjectsOf(const QString& subject)
     return found;
 }
 
-void UpdateSubject(qint32 index, const SubjEdit& editor)
+qint32 SubjectIndex(const QString& name)
 {
-    SubjectDef& subject = *Subjects[size_t(index)];
-    const QString before = subject.SName;
-    subject.SName = CompStr(editor.SNameTxt->text());
-    subject.Colour = editor.Colour;
-    // Projects find their subject by name: a renamed subject would leave
-    // them grey. Another subject of the old name keeps them coloured anyway.
-    const bool renamed = !before.isEmpty() && before.compare(subject.SName, Qt::CaseInsensitive) != 0;
-    const auto projects = renamed ? ProjectsOf(before) : std::vector<std::shared_ptr<ProjectDef>>{};
-    const bool stillNamed = FindSubject(before)->SName.compare(before, Qt::CaseInsensitive) == 0;
-    if (projects.empty() || stillNamed)
-        return;
-    if (!platform::AskYesNo(QCoreApplication::translate(
-                                "MainM", "Move the projects of \"%1\" (%2) to \"%3\", so that they keep "
-                                         "the subject's colour?")
-                                .arg(ExpandStr(before))
-                                .arg(projects.size())
-                                .arg(ExpandStr(subject.SName))))
-        return;
-    for (const auto& project : projects)
-        project->Subject = subject.SName;
-    SaveProjects();
+    for (qint32 i = 0; i <= SubjectCount; ++i) {
+        if (Subjects[size_t(i)]->SName.compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
 }
 
 void SortSubjects()

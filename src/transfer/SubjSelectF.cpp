@@ -54,6 +54,6 @@ void SubjSelectF::PushButton1_Action()
     if (ChNameChk->isChecked())
         name =
             ChNameTxt->text().isEmpty() ? QStringLiteral(" ") : MainM::CompStr(ChNameTxt->text());
-    MainM::ExportSubject(row, name);
+    MainM::ExportSubject(SubjectCmb->itemText(row), name);
     accept();
 }

@@ -48,11 +48,12 @@ std::vector<std::shared_ptr<ProjectDef>> FindProjectsBySubject(const QString& na
     return found;
 }
 
-void ExportSubject(qint32 index, const QString& newName)
+void ExportSubject(const QString& subjectName, const QString& newName)
 {
-    if (index < 0 || index > SubjectCount)
+    const std::shared_ptr<SubjectDef> found = FindSubject(subjectName);
+    if (found->SName.compare(subjectName, Qt::CaseInsensitive) != 0)
         return;
-    const SubjectDef& subject = *Subjects[size_t(index)];
+    const SubjectDef& subject = *found;
     const QString exportName = newName.isEmpty() ? subject.SName : newName;
     const TransferFileType type = SubjectTransferType();
     QString suggested = exportName;

@@ -12,10 +12,10 @@
 // such a file into this data store.
 namespace MainM {
 
-// Asks where to save and writes the subject at that index of Subjects with
-// its undelivered projects, under `newName`, or under its own name when
+// Asks where to save and writes the subject of that name with its
+// undelivered projects, under `newName`, or under its own name when
 // `newName` is empty.
-void ExportSubject(qint32 index, const QString& newName);
+void ExportSubject(const QString& subjectName, const QString& newName);
 
 // The projects whose subject is that name (ignoring case), in table order;
 // the table's own records.

@@ -9,9 +9,9 @@
 #include "support/TestSupport.h"
 #include "windows/MenuButF.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -72,7 +72,7 @@ private Q_SLOTS:
             QVERIFY(editor->DoneBut->isDefault());
             PressDone(editor);
         });
-        QVERIFY(EditSubject(0, false));
+        QVERIFY(EditSubject(Subjects[0]->SName, false));
         QCOMPARE(Subjects[0]->Colour->getInt(), 200 + 40 * 256 + 40 * 65536);
     }
 
@@ -97,7 +97,7 @@ private Q_SLOTS:
                 editor->close();
         };
         WhenModal<SubjEdit>(cancel);
-        QVERIFY(!EditSubject(0, false));
+        QVERIFY(!EditSubject(Subjects[0]->SName, false));
         QCOMPARE(Subjects[0]->SName, QStringLiteral("Chemistry"));
         QCOMPARE(Subjects[0]->Colour->getInt(), 200 + 40 * 256 + 40 * 65536);
 
@@ -123,7 +123,7 @@ private Q_SLOTS:
             QCOMPARE(QApplication::focusWidget(), editor->CScroll[1]);
             QTest::keyClick(editor->CScroll[1], Qt::Key_Return);
         });
-        QVERIFY(EditSubject(0, false));
+        QVERIFY(EditSubject(Subjects[0]->SName, false));
         QCOMPARE(int(Subjects[0]->Colour->Red), 12);
         QCOMPARE(int(Subjects[0]->Colour->Green), 10);
     }
@@ -145,16 +145,19 @@ private Q_SLOTS:
         const std::shared_ptr<ColourTriplet> colour = Subjects[0]->Colour;
         WhenModal<SubjEdit>([&](SubjEdit* editor) {
             editor->CScroll[0]->triggerAction(QAbstractSlider::SliderAction(action));
-            // The table's own colour follows at once; the others stay.
-            QCOMPARE(int(colour->Red), red);
-            QCOMPARE(int(colour->Green), 40);
-            QCOMPARE(int(colour->Blue), 40);
             QCOMPARE(editor->CRect[0]->Fill(), QColor(red, 0, 0));
             QCOMPARE(editor->ColourRect->Fill(), QColor(red, 40, 40));
+            // Not in the table before Done: a save meanwhile (a calendar
+            // read in the background) must not store it.
+            QCOMPARE(colour->getInt(), 200 + 40 * 256 + 40 * 65536);
             PressDone(editor);
         });
-        EditSubject(0, false);
+        EditSubject(Subjects[0]->SName, false);
+        // The subject's own colour, the others unchanged.
         QCOMPARE(Subjects[0]->Colour, colour);
+        QCOMPARE(int(colour->Red), red);
+        QCOMPARE(int(colour->Green), 40);
+        QCOMPARE(int(colour->Blue), 40);
     }
 
     void aClickOnTheArrowMovesByOne()
@@ -167,7 +170,7 @@ private Q_SLOTS:
             QCOMPARE(blue->value(), -9);
             PressDone(editor);
         });
-        EditSubject(0, false);
+        EditSubject(Subjects[0]->SName, false);
         QCOMPARE(int(Subjects[0]->Colour->Blue), 9);
     }
 
@@ -176,7 +179,8 @@ private Q_SLOTS:
     void addThenDoneNeedsANameThenSortsAndSaves()
     {
         AddSubjectEntry(MakeSubject(QStringLiteral("Music"), QColor(1, 2, 3)));
-        AddProjectEntry(MakeProject(QStringLiteral("Sketch"), QStringLiteral("Music"), TodayInt + 1));
+        AddProjectEntry(
+            MakeProject(QStringLiteral("Sketch"), QStringLiteral("Music"), TodayInt + 1));
         WhenModal<SubjEdit>([](SubjEdit* editor) {
             QCOMPARE(editor->SNameTxt->text(), QString());
             QCOMPARE(editor->ColourRect->Fill(), QColor(128, 128, 128));
@@ -286,7 +290,8 @@ private Q_SLOTS:
         });
         QCOMPARE(dialogs.Asked().size(), 2);
         QCOMPARE(dialogs.Asked()[0].text,
-                 QStringLiteral("Delete \"Art\"? 1 of its projects stay on the list, but lose their colour."));
+                 QStringLiteral(
+                     "Delete \"Art\"? 1 of its projects stay on the list, but lose their colour."));
         QCOMPARE(Projects[0]->Subject, QStringLiteral("Art"));
         QCOMPARE(StripColour(0), QColor(128, 128, 128));
         QCOMPARE(m_planner.ReadStore(SubjectsFile), QByteArray("\"Music\",1361940\r\n"));
@@ -324,6 +329,87 @@ private Q_SLOTS:
         for (const auto& subject : Subjects)
             names << subject->SName;
         QCOMPARE(names, left);
+    }
+
+    // The tables may change under the manager and the editor (a calendar
+    // makes a subject, an outside edit is merged in): they act on the
+    // subject they were opened on, by name.
+    void theManagerAndTheEditorActOnTheirOwnSubject()
+    {
+        AddSubjectEntry(MakeSubject(QStringLiteral("Music"), QColor(20, 200, 20)));
+        AddSubjectEntry(MakeSubject(QStringLiteral("Zoology"), QColor(1, 2, 3)));
+        ScriptedDialogs dialogs;
+        dialogs.AnswerYes(); // delete Music
+        OpenManager([](SubjManageF* manager) {
+            manager->SubjectCmb->setCurrentIndex(1);             // Zoology
+            AddSubjectEntry(MakeSubject(QStringLiteral("Art"))); // arrives first
+            SortSubjects();
+            QTest::mouseClick(manager->VisiChk, Qt::LeftButton);
+            WhenModal<SubjEdit>([](SubjEdit* editor) {
+                QCOMPARE(editor->SNameTxt->text(), QStringLiteral("Zoology"));
+                RemoveSubjectEntry(0); // Art goes again
+                editor->CScroll[0]->triggerAction(QAbstractSlider::SliderToMinimum);
+                PressDone(editor);
+            });
+            QTest::mouseClick(manager->EditBut, Qt::LeftButton);
+            manager->SubjectCmb->setCurrentIndex(
+                manager->SubjectCmb->findText(QStringLiteral("Music")));
+            AddSubjectEntry(MakeSubject(QStringLiteral("Biology")));
+            SortSubjects();
+            QTest::mouseClick(manager->DelBut, Qt::LeftButton);
+            manager->close();
+        });
+        QStringList names;
+        for (const auto& subject : Subjects)
+            names << subject->SName;
+        QCOMPARE(names, QStringList({"Biology", "Zoology"}));
+        QVERIFY(Subjects[1]->Invisible);
+        QCOMPARE(Subjects[1]->Colour->getInt(), 255 + 2 * 256 + 3 * 65536);
+        QVERIFY(!Subjects[0]->Invisible);
+    }
+
+    // Removed while its editor was open: Done says so, and keeps the edit as
+    // a new subject only when asked to.
+    void anEditOfASubjectGoneMeanwhileIsKeptOnlyWhenAsked_data()
+    {
+        QTest::addColumn<bool>("keep");
+        QTest::newRow("kept as a new subject") << true;
+        QTest::newRow("dropped") << false;
+    }
+    void anEditOfASubjectGoneMeanwhileIsKeptOnlyWhenAsked()
+    {
+        QFETCH(bool, keep);
+        AddSubjectEntry(MakeSubject(QStringLiteral("Chemistry"), QColor(200, 40, 40)));
+        ScriptedDialogs dialogs;
+        dialogs.Answer({keep, {}});
+        WhenModal<SubjEdit>([](SubjEdit* editor) {
+            RemoveSubjectEntry(0);
+            editor->SNameTxt->setText(QStringLiteral("Chemistry lab"));
+            PressDone(editor);
+        });
+        EditSubject(QStringLiteral("Chemistry"), false);
+        QCOMPARE(dialogs.Asked().size(), 1);
+        QVERIFY(dialogs.Asked()[0].text.startsWith(
+            QStringLiteral("The subject \"Chemistry\" is no longer there")));
+        QCOMPARE(SubjectCount, keep ? 0 : -1);
+        if (keep) {
+            QCOMPARE(Subjects[0]->SName, QStringLiteral("Chemistry lab"));
+            QCOMPARE(Subjects[0]->Colour->getInt(), 200 + 40 * 256 + 40 * 65536);
+        }
+    }
+
+    // A new subject is not in the tables while it is being added.
+    void aNewSubjectJoinsTheTablesOnlyAtDone()
+    {
+        WhenModal<SubjEdit>([](SubjEdit* editor) {
+            QCOMPARE(SubjectCount, -1);
+            AddSubjectEntry(MakeSubject(QStringLiteral("Imported")));
+            editor->SNameTxt->setText(QStringLiteral("Art"));
+            QTest::keyClick(editor->SNameTxt, Qt::Key_Escape);
+        });
+        AddSubject();
+        QCOMPARE(SubjectCount, 0);
+        QCOMPARE(Subjects[0]->SName, QStringLiteral("Imported"));
     }
 
     void deletingEverySubjectSavesAnEmptyFile()
@@ -367,19 +453,22 @@ private Q_SLOTS:
             editor->SNameTxt->setText(QStringLiteral("Fine Art"));
             PressDone(editor);
         });
-        QVERIFY(EditSubject(0, false));
+        QVERIFY(EditSubject(Subjects[0]->SName, false));
         QCOMPARE(dialogs.Asked().size(), 1);
-        QCOMPARE(dialogs.Asked()[0].text,
-                 QStringLiteral("Move the projects of \"Art\" (2) to \"Fine Art\", so that they keep "
-                                "the subject's colour?"));
+        QCOMPARE(
+            dialogs.Asked()[0].text,
+            QStringLiteral("Move the projects of \"Art\" (2) to \"Fine Art\", so that they keep "
+                           "the subject's colour?"));
         QCOMPARE(Projects[0]->Subject, move ? QStringLiteral("Fine Art") : QStringLiteral("art"));
         QTEST(Projects[1]->Subject, "subject");
         // Moved, the projects are saved at once; left behind, they need no
         // save, and the file stays as the start made it.
-        const QByteArray moved = "0\r\n0,\"Sketch\",\"Fine Art\"," + QByteArray::number(TodayInt + 1)
-                                 + ",0,10,\"\"\r\n0,\"Poster\",\"Fine Art\","
+        const QByteArray moved = "0\r\n0,\"Sketch\",\"Fine Art\","
+                                 + QByteArray::number(TodayInt + 1)
+                                 + ",0,10,\"\"\r\n1,\"Poster\",\"Fine Art\","
                                  + QByteArray::number(TodayInt + 2) + ",0,10,\"\"\r\n";
-        QCOMPARE(m_planner.ReadStore(QStringLiteral("Projects.txt")), move ? moved : QByteArray("0"));
+        QCOMPARE(m_planner.ReadStore(QStringLiteral("Projects.txt")),
+                 move ? moved : QByteArray("0"));
         QCOMPARE(StripColour(0) == QColor(250, 200, 70), move);
     }
 
@@ -392,7 +481,7 @@ private Q_SLOTS:
             editor->SNameTxt->setText(QStringLiteral("ART"));
             PressDone(editor);
         });
-        QVERIFY(EditSubject(0, false));
+        QVERIFY(EditSubject(Subjects[0]->SName, false));
         QCOMPARE(dialogs.Asked().size(), 0);
     }
 
@@ -413,7 +502,9 @@ private Q_SLOTS:
             });
             QTest::mouseClick(manager->EditBut, Qt::LeftButton);
             QCOMPARE(manager->ColourRect->Fill(), QColor(0, 200, 70));
-            QCOMPARE(manager->SubjectCmb->itemText(0), QStringLiteral("Art"));
+            // The rows follow the new name, and the edited subject stays chosen.
+            QCOMPARE(manager->SubjectCmb->itemText(0), QStringLiteral("Zoology"));
+            QCOMPARE(manager->SubjectCmb->currentText(), QStringLiteral("Zoology"));
             QCOMPARE(StripColour(0), QColor(250, 200, 70));
             QCOMPARE(m_planner.ReadStore(SubjectsFile), QByteArray());
             manager->close();

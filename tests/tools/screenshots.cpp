@@ -3,7 +3,7 @@
 // screenshots of what a user sees into the folder given (docs/ by default).
 // Run it on an X server: xvfb-run -a -s "-screen 0 1280x1024x24" duetide_screenshots docs
 // For the reminder's picture, inside a session bus with a notification
-// server: xvfb-run ... dbus-run-session -- sh -c 'dunst & sleep 1; duetide_screenshots docs' 
+// server: xvfb-run ... dbus-run-session -- sh -c 'dunst & sleep 1; duetide_screenshots docs'
 #include "archive/ArchiveF.h"
 #include "calendar/ExportCalendarF.h"
 #include "calendar/ImportCalendarF.h"
@@ -118,9 +118,10 @@ void FullTerm()
     const char* const kinds[] = {"Worksheet", "Quiz", "Lab notes", "Draft", "Reading"};
     for (int i = 0; i < 60; ++i) {
         const qint32 subject = i % (SubjectCount + 1);
-        auto project = MakeProject(QStringLiteral("%1 %2").arg(QLatin1String(kinds[i % 5])).arg(i / 5 + 1),
-                                   Subjects[size_t(subject)]->SName,
-                                   TodayInt + 1 + (i % 12) * 5, qint16(i % 7 == 0 ? ClassImportant : ClassNormal));
+        auto project =
+            MakeProject(QStringLiteral("%1 %2").arg(QLatin1String(kinds[i % 5])).arg(i / 5 + 1),
+                        Subjects[size_t(subject)]->SName, TodayInt + 1 + (i % 12) * 5,
+                        qint16(i % 7 == 0 ? ClassImportant : ClassNormal));
         project->Weighting = 5 + (i % 4) * 5;
         AddProjectEntry(project);
     }
@@ -168,9 +169,9 @@ int main(int argc, char** argv)
         editor->NotesTxt->setPlainText(
             QStringLiteral("Include the error analysis\nTwo pages at most"));
     });
-    EditProject(2);
+    EditProject(Projects[2]->ID);
     GrabModal<SubjEdit>(QStringLiteral("subject-editor.png"));
-    EditSubject(0, false);
+    EditSubject(Subjects[0]->SName, false);
     GrabModal<SubjManageF>(QStringLiteral("subject-manager.png"));
     SubjManageF().exec();
 
@@ -211,7 +212,8 @@ int main(int argc, char** argv)
 
     // Two more deadlines crowd the week of the mock exam.
     for (const auto& [name, subject, days, weighting] :
-         {std::tuple{"Lab write-up", "Chemistry", 20, 25}, std::tuple{"Sketchbook", "Art", 18, 10}}) {
+         {std::tuple{"Lab write-up", "Chemistry", 20, 25},
+          std::tuple{"Sketchbook", "Art", 18, 10}}) {
         auto project = MakeProject(QLatin1String(name), QLatin1String(subject),
                                    DayNumberOf(platform::CurrentDate()) + days);
         project->Weighting = weighting;
@@ -232,7 +234,8 @@ int main(int argc, char** argv)
         // Where a downloaded calendar would be.
         const QString download = QDir::temp().filePath(QStringLiteral("course-calendar.ics"));
         QFile::remove(download);
-        QFile::copy(QStringLiteral(DUETIDE_TESTS_DIR "/data/calendars/learning_platform.ics"), download);
+        QFile::copy(QStringLiteral(DUETIDE_TESTS_DIR "/data/calendars/learning_platform.ics"),
+                    download);
         ImportCalendarF import;
         import.ReadSource(download);
         import.exec();

@@ -57,7 +57,7 @@ class TestTransfer : public QObject
         ScriptedDialogs dialogs;
         dialogs.Choose(chosen);
         dialogs.AnswerYes();
-        ExportSubject(i, name);
+        ExportSubject(Subjects[size_t(i)]->SName, name);
         return dialogs.Asked();
     }
 
@@ -444,7 +444,8 @@ private Q_SLOTS:
         }
         const QList<platform::DialogRequest> asked = Import(path);
         QCOMPARE(asked.size(), 2);
-        QCOMPARE(asked[1].text, QStringLiteral("Duetide could not open \"%1\": %2.").arg(path, reason));
+        QCOMPARE(asked[1].text,
+                 QStringLiteral("Duetide could not open \"%1\": %2.").arg(path, reason));
         QCOMPARE(SubjectCount, -1);
     }
 
