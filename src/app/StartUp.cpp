@@ -256,6 +256,18 @@ bool LockDataStore()
     return true;
 }
 
+// Saved at once, so that it is told once.
+void TellRenumbered(int projects)
+{
+    SaveProjects();
+    platform::ShowNotice(
+        tr("%1 projects in \"%2\" had the number of another project, as happens when a copy of "
+           "the file goes wrong. Each has a number of its own now: please check that none of "
+           "them is on the list twice.")
+            .arg(projects)
+            .arg(QDir::toNativeSeparators(DataFilePath(QStringLiteral("Projects.txt")))));
+}
+
 bool CreateFileHolding(const FolderItem& file, const QByteArray& content)
 {
     QFile out(file.NativePath());
@@ -290,13 +302,16 @@ bool Main()
     }
     // Changes made elsewhere and merged into the tables show at once.
     OnTablesMerged([] { RefreshList(); });
-    if (!LoadSubjects() || !LoadProjects())
+    int renumbered = 0;
+    if (!LoadSubjects() || !LoadProjects(&renumbered))
         return false;
     LoadSettings();
     LoadViewFile();
     LoadCalendarFiles();
     KeepCalendarsInStep();
     DisplayList();
+    if (renumbered > 0)
+        TellRenumbered(renumbered);
     StartReminders(MenuButF::Get(), OpenFromReminder);
     if (StartRequest().command != RaiseCommand) // once the event loop runs
         QTimer::singleShot(0, MenuButF::Get(), [] { Carry(StartRequest()); });

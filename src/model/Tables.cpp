@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Tables.h"
 
-#include <QSet>
-
 namespace MainM {
 
 std::vector<std::shared_ptr<ProjectDef>> Projects;
@@ -53,11 +51,11 @@ void ClearSubjects()
     SubjectCount = -1;
 }
 
-qint16 IssueProjectID()
+qint16 IssueProjectID(const QSet<qint16>& alsoTaken)
 {
     // An ID that an open project holds is passed over: after the counter
     // went round, or when two writers counted from the same file.
-    QSet<qint16> held;
+    QSet<qint16> held = alsoTaken;
     for (qint32 i = 0; i <= ProjectCount; ++i) {
         if (Projects[size_t(i)]->ClassV != ClassDelivered)
             held.insert(Projects[size_t(i)]->ID);

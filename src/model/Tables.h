@@ -4,6 +4,8 @@
 #include "Records.h"
 #include "platform/FolderItem.h"
 
+#include <QSet>
+
 #include <memory>
 #include <vector>
 
@@ -42,8 +44,8 @@ void ClearProjects();
 void ClearSubjects();
 
 // The ID for a new project; 32767 is followed by 0, never a negative ID, and
-// an ID an open project holds is skipped.
-qint16 IssueProjectID();
+// an ID an open project holds is skipped, and so is one in `alsoTaken`.
+qint16 IssueProjectID(const QSet<qint16>& alsoTaken = {});
 
 // The open (not delivered) project with that ID; nothing when it is gone.
 std::shared_ptr<ProjectDef> FindProject(qint16 id);

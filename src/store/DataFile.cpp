@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DataFile.h"
 
+#include "Merge.h"
 #include "SafeSave.h"
 #include "StoreLock.h"
 #include "model/Tables.h"
@@ -10,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QLocale>
 
@@ -73,11 +75,10 @@ void Remember(const QString& path, const QByteArray& bytes)
 
 void TellFailed(const QString& path, const QString& reason)
 {
-    platform::ShowMessage(tr("Duetide could not save \"%1\": %2.")
-                              .arg(QDir::toNativeSeparators(path), reason)
-                          + u'\n'
-                          + tr("Your changes are still in the planner and will be saved again "
-                               "with your next change."));
+    platform::ShowMessage(
+        tr("Duetide could not save \"%1\": %2.").arg(QDir::toNativeSeparators(path), reason) + u'\n'
+        + tr("Your changes are still in the planner and will be saved again "
+             "with your next change."));
 }
 
 // A planner whose lock was taken over must not overwrite the work of the
@@ -169,7 +170,7 @@ DataFileSave CheckedWrite(const QString& path, const QByteArray& content, QStrin
         if (onDisk != known->bytes || !now.bytes != !known->stamp.exists) {
             const QByteArray lastKnown = known->bytes;
             Remember(path, onDisk);
-            return {SaveOutcome::ChangedOnDisk, onDisk, lastKnown};
+            return {SaveOutcome::ChangedOnDisk, onDisk, now.missing, lastKnown};
         }
     }
     bool landed = false;
@@ -178,7 +179,48 @@ DataFileSave CheckedWrite(const QString& path, const QByteArray& content, QStrin
         Remember(path, content);
     if (!failure.isEmpty())
         return {};
-    return {SaveOutcome::Saved, {}, {}};
+    return {SaveOutcome::Saved, {}, false, {}};
+}
+
+std::function<void()>& MergedHandler()
+{
+    static std::function<void()> handler;
+    return handler;
+}
+
+// "Projects.txt" keeps what was found in its place as "Projects (damaged
+// copy).txt"; empty when there was nothing worth keeping or it could not be
+// kept.
+QString KeepDamagedCopy(const QString& name, const QByteArray& bytes)
+{
+    if (bytes.trimmed().isEmpty())
+        return {};
+    const QString suffix = QFileInfo(name).suffix();
+    const QString copy =
+        DataRoot
+            .Child(QFileInfo(name).completeBaseName() + QStringLiteral(" (damaged copy)")
+                   + (suffix.isEmpty() ? QString() : u'.' + suffix))
+            .NativePath();
+    return WriteWholeFile(copy, bytes).isEmpty() ? copy : QString();
+}
+
+QString DamageText(const QString& path, FileDamage damage)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    switch (damage) {
+    case FileDamage::Removed:
+        return tr("Another program removed \"%1\" while Duetide had it open.").arg(shown);
+    case FileDamage::Emptied:
+        return tr("Another program emptied \"%1\" while Duetide had it open.").arg(shown);
+    case FileDamage::CutShort:
+        return tr("Another program cut \"%1\" short while Duetide had it open.").arg(shown);
+    case FileDamage::Foreign:
+    case FileDamage::None:
+        break;
+    }
+    return tr("Another program put something Duetide cannot read in the place of \"%1\" while "
+              "Duetide had it open.")
+        .arg(shown);
 }
 
 } // namespace
@@ -218,38 +260,46 @@ DataFileSave SaveDataFile(const QString& name, const QByteArray& content)
 }
 
 bool SaveMerging(const QString& name, const std::function<QByteArray()>& content,
-                 const MergeRecordsInto& merge)
+                 const MergeRecordsInto& merge,
+                 const std::function<bool(const QByteArray&)>& readsAsOurs)
 {
+    QStringList news;
+    bool saved = false;
     // Again after a merge, and so on while something else keeps changing it.
     for (int round = 0; round < 3; ++round) {
-        const QByteArray mine = content();
-        const DataFileSave save = SaveDataFile(name, mine);
-        if (save.outcome != SaveOutcome::ChangedOnDisk)
-            return save.outcome == SaveOutcome::Saved;
-        merge(save.lastKnown, mine, save.onDisk);
-        TellMerged(name);
+        const DataFileSave save = SaveDataFile(name, content());
+        if (save.outcome != SaveOutcome::ChangedOnDisk) {
+            saved = save.outcome == SaveOutcome::Saved;
+            break;
+        }
+        const QString path = DataFilePath(name);
+        const FileDamage damage = DamageOf(
+            save.lastKnown, save.missing ? std::nullopt : std::optional(save.onDisk), readsAsOurs);
+        if (damage == FileDamage::None) {
+            news << tr("Another program changed \"%1\" while Duetide had it open. Duetide has "
+                       "kept its changes and yours: please check them.")
+                        .arg(QDir::toNativeSeparators(path));
+            news << merge(save.lastKnown, save.onDisk);
+            continue;
+        }
+        // The tables hold everything the file held; the next round writes them.
+        news << DamageText(path, damage) + u' ' + tr("Duetide has written its records back.");
+        if (const QString copy = KeepDamagedCopy(name, save.onDisk); !copy.isEmpty())
+            news << tr("What was there is kept in \"%1\".").arg(QDir::toNativeSeparators(copy));
     }
-    return false;
-}
-
-std::function<void()>& MergedHandler()
-{
-    static std::function<void()> handler;
-    return handler;
+    // Told once the merged tables are on disk: a kill or a log-out while the
+    // notice is up loses nothing it speaks of.
+    if (!news.isEmpty()) {
+        if (MergedHandler())
+            MergedHandler()();
+        platform::ShowNotice(news.join(u'\n'));
+    }
+    return saved;
 }
 
 void OnTablesMerged(std::function<void()> handler)
 {
     MergedHandler() = std::move(handler);
-}
-
-void TellMerged(const QString& name)
-{
-    if (MergedHandler())
-        MergedHandler()();
-    platform::ShowMessage(tr("Another program changed \"%1\" while Duetide had it open. Duetide "
-                             "has kept its changes and yours: please check them.")
-                              .arg(QDir::toNativeSeparators(DataFilePath(name))));
 }
 
 DataFileAppend AppendDataFile(const QString& name, const QByteArray& lines)

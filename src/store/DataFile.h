@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -29,23 +30,28 @@ struct DataFileSave
     // From now on the file as it is counts as known, so once the caller has
     // merged both into its tables the next save goes through.
     QByteArray onDisk;
+    bool missing = false; // there is no file now
     QByteArray lastKnown;
 };
 // Replaces a data file. On failure the user has been told, and the
 // planner's tables stay as they are.
 DataFileSave SaveDataFile(const QString& name, const QByteArray& content);
 // Saves a file of records, `content` made from the tables. When something
-// else changed the file meanwhile, `merge` takes its records and the
-// tables' into the tables first (the file as last known, the tables' content,
-// the file now), the user is told, and the merged tables are saved.
-using MergeRecordsInto = std::function<void(const QByteArray& lastKnown, const QByteArray& mine,
-                                            const QByteArray& onDisk)>;
+// else changed the file meanwhile, `merge` takes its changes into the
+// tables first (from the file as last known to the file now) and returns
+// what the user should hear of it beyond the fact, a line each; then the
+// merged tables are saved, and only then is the user told, by a notice that
+// takes no focus. A file that was removed, emptied, cut short or no longer
+// reads as ours (`readsAsOurs`) is not merged: the tables are written back
+// whole, and a copy is kept of what was there.
+using MergeRecordsInto =
+    std::function<QStringList(const QByteArray& lastKnown, const QByteArray& onDisk)>;
 bool SaveMerging(const QString& name, const std::function<QByteArray()>& content,
-                 const MergeRecordsInto& merge);
+                 const MergeRecordsInto& merge,
+                 const std::function<bool(const QByteArray&)>& readsAsOurs);
 
-// After the tables took in a file's changes from elsewhere: brings the
-// screen up to date (the handler set by the planner) and tells the user.
-void TellMerged(const QString& name);
+// Runs after the tables took in a file's changes from elsewhere: the
+// planner brings the screen up to date.
 void OnTablesMerged(std::function<void()> handler);
 
 struct DataFileAppend

@@ -3,6 +3,8 @@
 
 #include "Fields.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <charconv>
 
@@ -53,7 +55,42 @@ void AppendNumber(QString& out, qint64 n)
     out += QLatin1StringView(digits, end - digits);
 }
 
+const QRegularExpression SubjectLayout(QStringLiteral("^\"[^\"]*\",[0-9]*$"));
+const QRegularExpression ProjectLayout(
+    QStringLiteral("^[^\",]*,\"[^\"]*\",\"[^\"]*\",[^\",]*,[^\",]*,[^\",]*,\"[^\"]*\"$"));
+const QRegularExpression CounterLayout(QStringLiteral("^\\s*-?[0-9]+\\s*$"));
+
 } // namespace
+
+bool HasSubjectLayout(QStringView line)
+{
+    return SubjectLayout.match(line).hasMatch();
+}
+
+bool HasProjectLayout(QStringView line)
+{
+    return ProjectLayout.match(line).hasMatch();
+}
+
+bool ReadsAsSubjectsFile(const QByteArray& bytes)
+{
+    const QString text = DecodeText(bytes);
+    const QList<QStringView> lines = SplitLines(text);
+    return std::all_of(lines.begin(), lines.end(), [](QStringView line) {
+        return IsBlankLine(line) || HasSubjectLayout(line);
+    });
+}
+
+bool ReadsAsProjectsFile(const QByteArray& bytes)
+{
+    const QString text = DecodeText(bytes);
+    const QList<QStringView> lines = SplitLines(text);
+    if (lines.isEmpty() || !CounterLayout.match(lines[0]).hasMatch())
+        return false;
+    return std::all_of(lines.begin() + 1, lines.end(), [](QStringView line) {
+        return IsBlankLine(line) || HasProjectLayout(line);
+    });
+}
 
 QString DecodeText(const QByteArray& whole)
 {

@@ -33,6 +33,16 @@ void AppendSubjectLine(QString& out, const QString& name, const ColourTriplet& c
 
 // A project line: ID,"name","subject",due day,class,weighting,"notes"
 std::shared_ptr<ProjectDef> ParseProjectLine(QStringView line);
+
+// Whether a line has the quotes and commas of its kind, where the readers
+// look for them: the test of a file that must be ours before anything is
+// taken from it (a transfer file, a data file changed by another program).
+bool HasSubjectLayout(QStringView line);
+bool HasProjectLayout(QStringView line);
+// Every line a subject line; a projects file: the next ID, then every line
+// a project line. Blank lines do not count.
+bool ReadsAsSubjectsFile(const QByteArray& bytes);
+bool ReadsAsProjectsFile(const QByteArray& bytes);
 void AppendProjectLine(QString& out, const ProjectDef& project, const QString& subject);
 
 inline QString SubjectLine(const QString& name, const ColourTriplet& colour)

@@ -7,11 +7,15 @@
 #include "Merge.h"
 #include "SafeSave.h"
 #include "Unsaved.h"
+#include "model/DayNumbers.h"
+#include "model/StoredText.h"
 #include "model/Tables.h"
+#include "model/Wording.h"
 #include "platform/Dialogs.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QHash>
 #include <QSet>
 
 namespace MainM {
@@ -20,6 +24,11 @@ namespace {
 
 const QString ProjectsName = QStringLiteral("Projects.txt");
 const QString CompletedName = QStringLiteral("Completed.txt");
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("MainM", text);
+}
 
 QString OpenContent()
 {
@@ -32,19 +41,38 @@ QString OpenContent()
     return open;
 }
 
-// The project lines as the planner writes them, without the first line.
-QStringList Records(const QByteArray& bytes)
+// The fields a merge compares, in this order.
+enum Field { Name, Subject, DueDate, Class, Weighting, Notes };
+
+KeyedRecord RecordOf(const ProjectDef& project)
 {
-    QStringList records;
+    return {QString::number(project.ID),
+            {project.PName, project.Subject, QString::number(project.DueDate),
+             QString::number(project.ClassV), QString::number(project.Weighting),
+             project.Description}};
+}
+
+void SetFields(ProjectDef& project, const QStringList& fields)
+{
+    project.PName = fields.value(Name);
+    project.Subject = fields.value(Subject);
+    project.DueDate = fields.value(DueDate).toInt();
+    project.ClassV = qint16(fields.value(Class).toInt());
+    project.Weighting = fields.value(Weighting).toInt();
+    project.Description = fields.value(Notes);
+}
+
+// The project lines of a projects file, without its first line.
+std::vector<std::shared_ptr<ProjectDef>> ProjectsIn(const QByteArray& bytes)
+{
+    std::vector<std::shared_ptr<ProjectDef>> projects;
     const QString text = DecodeText(bytes);
     const QList<QStringView> lines = SplitLines(text);
     for (qsizetype i = 1; i < lines.size(); ++i) {
-        if (!IsBlankLine(lines[i])) {
-            const std::shared_ptr<ProjectDef> project = ParseProjectLine(lines[i]);
-            records << ProjectLine(*project, project->Subject);
-        }
+        if (!IsBlankLine(lines[i]))
+            projects.push_back(ParseProjectLine(lines[i]));
     }
-    return records;
+    return projects;
 }
 
 qint16 CounterOf(const QByteArray& bytes)
@@ -59,25 +87,133 @@ qint16 FurtherOn(qint16 a, qint16 b)
     return ((b - a) & 0x7FFF) < 0x4000 ? b : a;
 }
 
-// Two sides that each added a project may have given both the same ID; the
-// later one gets a new ID, so that no two open projects share one.
-void RenumberSharedIDs()
+// A damaged file may hold one ID twice, and another program may have given
+// a project it added an ID that this planner gave one of its own meanwhile:
+// such a project of theirs takes a free ID, so that no two projects share
+// one and the project this planner holds keeps its own.
+std::vector<KeyedRecord> TheirRecords(const std::vector<std::shared_ptr<ProjectDef>>& theirs,
+                                      const QHash<QString, KeyedRecord>& base,
+                                      const QHash<QString, KeyedRecord>& mine)
 {
-    QSet<qint16> seen;
-    for (qint32 i = 0; i <= ProjectCount; ++i) {
-        ProjectDef& project = *Projects[size_t(i)];
-        if (seen.contains(project.ID))
-            project.ID = IssueProjectID();
-        seen.insert(project.ID);
+    QSet<qint16> taken;
+    for (const auto& project : theirs)
+        taken.insert(project->ID);
+    for (const QString& key : base.keys())
+        taken.insert(qint16(key.toInt()));
+    std::vector<KeyedRecord> records;
+    QSet<QString> seen;
+    for (const auto& project : theirs) {
+        KeyedRecord record = RecordOf(*project);
+        const bool addedOnBothSides = !base.contains(record.key) && mine.contains(record.key)
+                                      && mine.value(record.key) != record;
+        if (seen.contains(record.key) || addedOnBothSides) {
+            const qint16 id = IssueProjectID(taken);
+            taken.insert(id);
+            record.key = QString::number(id);
+        }
+        seen.insert(record.key);
+        records.push_back(std::move(record));
+    }
+    return records;
+}
+
+// The table becomes the merge: the projects it holds keep their records,
+// and so their strips; those removed elsewhere go; those new come in. A
+// project delivered here and edited elsewhere comes back, edited.
+void TakeIntoTable(const std::vector<KeyedRecord>& merged)
+{
+    QHash<QString, std::shared_ptr<ProjectDef>> open;
+    std::vector<std::shared_ptr<ProjectDef>> delivered;
+    for (const auto& project : Projects) {
+        if (project->ClassV == ClassDelivered)
+            delivered.push_back(project);
+        else
+            open.insert(QString::number(project->ID), project);
+    }
+    std::vector<std::shared_ptr<ProjectDef>> table;
+    for (const KeyedRecord& record : merged) {
+        std::shared_ptr<ProjectDef> project = open.take(record.key);
+        if (!project) {
+            const auto back = std::find_if(delivered.begin(), delivered.end(), [&](const auto& p) {
+                return QString::number(p->ID) == record.key;
+            });
+            if (back != delivered.end()) {
+                project = *back;
+                project->Archived = false; // delivered again, it is archived again
+                delivered.erase(back);
+            } else {
+                project = std::make_shared<ProjectDef>();
+                project->ID = qint16(record.key.toInt());
+            }
+        }
+        SetFields(*project, record.fields);
+        table.push_back(std::move(project));
+    }
+    table.insert(table.end(), delivered.begin(), delivered.end());
+    ClearProjects();
+    for (auto& project : table)
+        AddProjectEntry(std::move(project));
+}
+
+QString ShownValue(int field, const QString& value)
+{
+    switch (field) {
+    case DueDate:
+        return CDate(value.toInt());
+    case Class:
+        return ClassName(qint16(value.toInt()));
+    case Weighting:
+        return value.toInt() == WeightingNone ? tr("none")
+                                              : ResolveWeighting(value.toInt()).trimmed();
+    case Notes:
+        return u'"' + ExpandStr(value).simplified().left(60) + u'"';
+    default:
+        return u'"' + ExpandStr(value) + u'"';
     }
 }
 
-void Merge(const QByteArray& lastKnown, const QByteArray& mine, const QByteArray& onDisk)
+QString ClashLine(const FieldClash& clash, const QHash<QString, KeyedRecord>& records)
 {
+    static const char* const FieldNames[] = {
+        QT_TRANSLATE_NOOP("MainM", "name"),      QT_TRANSLATE_NOOP("MainM", "subject"),
+        QT_TRANSLATE_NOOP("MainM", "due date"),  QT_TRANSLATE_NOOP("MainM", "class"),
+        QT_TRANSLATE_NOOP("MainM", "weighting"), QT_TRANSLATE_NOOP("MainM", "notes")};
+    return tr("\"%1\", %2: kept yours; the other program had %3.")
+        .arg(ExpandStr(records.value(clash.key).fields.value(Name)),
+             tr(FieldNames[qBound(0, clash.field, int(Notes))]),
+             ShownValue(clash.field, clash.theirs));
+}
+
+QStringList Merge(const QByteArray& lastKnown, const QByteArray& onDisk)
+{
+    QHash<QString, KeyedRecord> baseByKey;
+    std::vector<KeyedRecord> base;
+    for (const auto& project : ProjectsIn(lastKnown)) {
+        const KeyedRecord record = RecordOf(*project);
+        if (!baseByKey.contains(record.key)) { // a repeated ID is no record of ours
+            baseByKey.insert(record.key, record);
+            base.push_back(record);
+        }
+    }
+    QHash<QString, KeyedRecord> mineByKey;
+    std::vector<KeyedRecord> mine;
+    for (const auto& project : Projects) {
+        if (project->ClassV != ClassDelivered) {
+            mine.push_back(RecordOf(*project));
+            mineByKey.insert(mine.back().key, mine.back());
+        }
+    }
+    const std::vector<KeyedRecord> theirs = TheirRecords(ProjectsIn(onDisk), baseByKey, mineByKey);
     const qint16 counter = FurtherOn(CounterOf(onDisk), NextProjectID);
-    const QStringList merged = MergeRecords(Records(lastKnown), Records(mine), Records(onDisk));
-    FillProjects(QByteArray::number(counter) + "\r\n" + merged.join(QString()).toUtf8());
-    RenumberSharedIDs();
+    const KeyedMerge merge = MergeByKey(base, mine, theirs);
+    TakeIntoTable(merge.records);
+    NextProjectID = counter;
+    QStringList told;
+    if (!merge.clashes.empty())
+        told << tr("Where you both changed the same thing, Duetide kept yours:");
+    for (const FieldClash& clash : merge.clashes)
+        told << ClashLine(clash, mineByKey);
+    return told;
 }
 
 // The delivered projects not yet in the archive go there first: a crash
@@ -114,7 +250,7 @@ bool Archive()
 
 } // namespace
 
-void FillProjects(const QByteArray& bytes)
+int FillProjects(const QByteArray& bytes)
 {
     const QString text = DecodeText(bytes);
     const QList<QStringView> lines = SplitLines(text);
@@ -124,25 +260,38 @@ void FillProjects(const QByteArray& bytes)
         if (!IsBlankLine(lines[i]))
             AddProjectEntry(ParseProjectLine(lines[i]));
     }
+    // Open projects are known by their IDs: one that repeats an earlier
+    // line's takes a free one.
+    int renumbered = 0;
+    QSet<qint16> seen;
+    for (const auto& project : Projects) {
+        if (seen.contains(project->ID)) {
+            project->ID = IssueProjectID();
+            ++renumbered;
+        }
+        seen.insert(project->ID);
+    }
+    return renumbered;
 }
 
-bool LoadProjects()
+bool LoadProjects(int* renumbered)
 {
     const FileReading reading = ReadDataFile(ProjectsName);
     if (!reading.bytes) {
-        platform::ShowMessage(
-            QCoreApplication::translate("MainM", "NilObjectException in LoadProjects") + u'\n'
-            + reading.reason);
+        platform::ShowMessage(tr("NilObjectException in LoadProjects") + u'\n' + reading.reason);
         return false;
     }
-    FillProjects(*reading.bytes);
+    const int given = FillProjects(*reading.bytes);
+    if (renumbered)
+        *renumbered = given;
     return true;
 }
 
 bool WriteProjectsFiles()
 {
     return Archive()
-           && SaveMerging(ProjectsName, [] { return OpenContent().toUtf8(); }, Merge);
+           && SaveMerging(
+               ProjectsName, [] { return OpenContent().toUtf8(); }, Merge, ReadsAsProjectsFile);
 }
 
 bool SaveProjects()

@@ -8,18 +8,19 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
 // A file of the store that holds a table of the planner's own records, a
 // line each: read whole, saved through the checked save, and merged record
-// by record with what another program changed meanwhile.
+// by record with what another program changed meanwhile. A line that does
+// not parse makes the file not ours.
 namespace MainM {
 
 // A table and its file: what it reads, how it writes a record. Lines that
 // do not parse are left out.
-template <typename Record>
-struct TableFile
+template <typename Record> struct TableFile
 {
     const QString& name;
     std::vector<Record>& table;
@@ -59,15 +60,25 @@ struct TableFile
         if (const FileReading reading = ReadDataFile(name); reading.bytes)
             Fill(*reading.bytes);
     }
+    bool ReadsAsOurs(const QByteArray& bytes) const
+    {
+        const QString text = DecodeText(bytes);
+        const QList<QStringView> lines = SplitLines(text);
+        return std::all_of(lines.begin(), lines.end(), [this](QStringView line) {
+            return IsBlankLine(line) || parse(line).has_value();
+        });
+    }
     bool Write() const
     {
-        return SaveMerging(name, [this] { return Content(); },
-                           [this](const QByteArray& lastKnown, const QByteArray& mine,
-                                  const QByteArray& onDisk) {
-                               const QStringList merged = MergeRecords(
-                                   Records(lastKnown), Records(mine), Records(onDisk));
-                               Fill(merged.join(QString()).toUtf8());
-                           });
+        return SaveMerging(
+            name, [this] { return Content(); },
+            [this](const QByteArray& lastKnown, const QByteArray& onDisk) {
+                const QStringList merged =
+                    MergeRecords(Records(lastKnown), Records(Content()), Records(onDisk));
+                Fill(merged.join(QString()).toUtf8());
+                return QStringList();
+            },
+            [this](const QByteArray& bytes) { return ReadsAsOurs(bytes); });
     }
 };
 

@@ -5,10 +5,12 @@
 #include "Lines.h"
 #include "Merge.h"
 #include "Unsaved.h"
+#include "model/StoredText.h"
 #include "model/Tables.h"
 #include "platform/Dialogs.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QSet>
 
 namespace MainM {
@@ -25,18 +27,73 @@ QByteArray Content()
     return content.toUtf8();
 }
 
-// The file's lines as the planner writes them.
-QStringList Records(const QByteArray& bytes)
+// A subject is known by its name in any letter case; its fields are the
+// name as written and the colour.
+KeyedRecord RecordOf(const SubjectDef& subject)
 {
-    QStringList records;
+    return {subject.SName.toCaseFolded(),
+            {subject.SName, QString::number(subject.Colour->getInt())}};
+}
+
+std::vector<KeyedRecord> RecordsIn(const QByteArray& bytes)
+{
+    std::vector<KeyedRecord> records;
     const QString text = DecodeText(bytes);
     for (const QStringView line : SplitLines(text)) {
-        if (!IsBlankLine(line)) {
-            const std::shared_ptr<SubjectDef> subject = ParseSubjectLine(line);
-            records << SubjectLine(subject->SName, *subject->Colour);
-        }
+        if (!IsBlankLine(line))
+            records.push_back(RecordOf(*ParseSubjectLine(line)));
     }
+    NumberRepeatedKeys(records);
     return records;
+}
+
+QString ClashLine(const FieldClash& clash, const QHash<QString, KeyedRecord>& mine)
+{
+    const QString name = ExpandStr(mine.value(clash.key).fields.value(0));
+    if (clash.field == 0)
+        return QCoreApplication::translate(
+                   "MainM", "\"%1\", name: kept yours; the other program had \"%2\".")
+            .arg(name, ExpandStr(clash.theirs));
+    ColourTriplet theirs;
+    theirs.SetFromInt(clash.theirs.toInt());
+    return QCoreApplication::translate("MainM",
+                                       "\"%1\", colour: kept yours; the other program had %2.")
+        .arg(name, theirs.getColor().name());
+}
+
+// The table becomes the merge; the subjects it holds keep their records,
+// and with them whether they are hidden.
+QStringList Merge(const QByteArray& lastKnown, const QByteArray& onDisk)
+{
+    std::vector<KeyedRecord> mine;
+    for (const auto& subject : Subjects)
+        mine.push_back(RecordOf(*subject));
+    NumberRepeatedKeys(mine);
+    QHash<QString, std::shared_ptr<SubjectDef>> held;
+    QHash<QString, KeyedRecord> mineByKey;
+    for (size_t i = 0; i < mine.size(); ++i) {
+        held.insert(mine[i].key, Subjects[i]);
+        mineByKey.insert(mine[i].key, mine[i]);
+    }
+    const KeyedMerge merge = MergeByKey(RecordsIn(lastKnown), mine, RecordsIn(onDisk));
+    ClearSubjects();
+    for (const KeyedRecord& record : merge.records) {
+        std::shared_ptr<SubjectDef> subject = held.value(record.key);
+        if (!subject) {
+            subject = std::make_shared<SubjectDef>();
+            subject->Colour = std::make_shared<ColourTriplet>();
+        }
+        subject->SName = record.fields.value(0);
+        subject->Colour->SetFromInt(record.fields.value(1).toInt());
+        AddSubjectEntry(std::move(subject));
+    }
+    QStringList told;
+    if (!merge.clashes.empty())
+        told << QCoreApplication::translate(
+            "MainM", "Where you both changed the same thing, Duetide kept yours:");
+    for (const FieldClash& clash : merge.clashes)
+        told << ClashLine(clash, mineByKey);
+    return told;
 }
 
 } // namespace
@@ -75,13 +132,7 @@ bool LoadSubjects()
 
 bool WriteSubjectsFile()
 {
-    return SaveMerging(FileName, Content,
-                       [](const QByteArray& lastKnown, const QByteArray& mine,
-                          const QByteArray& onDisk) {
-                           const QStringList merged =
-                               MergeRecords(Records(lastKnown), Records(mine), Records(onDisk));
-                           FillSubjects(merged.join(QString()).toUtf8());
-                       });
+    return SaveMerging(FileName, Content, Merge, ReadsAsSubjectsFile);
 }
 
 bool SaveSubjects()

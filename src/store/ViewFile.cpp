@@ -9,10 +9,11 @@
 #include "reminders/Reminders.h"
 
 #include <QList>
+#include <QPair>
 #include <QSet>
 #include <QUrl>
-#include <QPair>
 
+#include <algorithm>
 #include <array>
 
 namespace MainM {
@@ -173,10 +174,19 @@ bool WriteViewFile()
 {
     // Changed meanwhile by another program: its keys are taken in, and this
     // planner's settings written over them.
-    return SaveMerging(FileName, Content,
-                       [](const QByteArray&, const QByteArray&, const QByteArray& onDisk) {
-                           ReadEntries(onDisk);
-                       });
+    return SaveMerging(
+        FileName, Content,
+        [](const QByteArray&, const QByteArray& onDisk) {
+            ReadEntries(onDisk);
+            return QStringList();
+        },
+        [](const QByteArray& bytes) {
+            const QString text = DecodeText(bytes);
+            const QList<QStringView> lines = SplitLines(text);
+            return std::all_of(lines.begin(), lines.end(), [](QStringView line) {
+                return IsBlankLine(line) || line.indexOf(u'=') > 0;
+            });
+        });
 }
 
 bool SaveViewFile()

@@ -4,20 +4,9 @@
 #include "model/Tables.h"
 #include "store/Lines.h"
 
-#include <QRegularExpression>
-
 #include <algorithm>
 
 namespace MainM {
-
-namespace {
-
-// What the readers search for in each line: its quotes and commas.
-const QRegularExpression SubjectLayout(QStringLiteral("^\"[^\"]*\",[0-9]*$"));
-const QRegularExpression ProjectLayout(
-    QStringLiteral("^[^\",]*,\"[^\"]*\",\"[^\"]*\",[^\",]*,[^\",]*,[^\",]*,\"[^\"]*\"$"));
-
-} // namespace
 
 QString TransferFileType::NameFilter() const
 {
@@ -45,11 +34,11 @@ TransferReading ReadTransfer(const QByteArray& bytes)
         if (line.contains(QChar(0)))
             return failing(i);
         if (i == 0) {
-            if (!SubjectLayout.match(line).hasMatch())
+            if (!HasSubjectLayout(line))
                 return failing(i);
             content.subject = ParseSubjectLine(line);
         } else if (!IsBlankLine(line)) {
-            if (!ProjectLayout.match(line).hasMatch())
+            if (!HasProjectLayout(line))
                 return failing(i);
             content.projects.push_back(ParseProjectLine(line));
         }

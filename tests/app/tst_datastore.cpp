@@ -295,6 +295,32 @@ private Q_SLOTS:
         QVERIFY(volume.Exists(store + QStringLiteral("notes.txt")));
     }
 
+    // Open projects are known by their IDs: a damaged file that repeats one
+    // gives the later project a free ID, saved at once and told once.
+    void aRepeatedIDIsMendedAndToldOnce()
+    {
+        TempVolume volume;
+        const QString projects = QStringLiteral("012345/Ferrowind/Duetide/Projects.txt");
+        volume.WriteFile(projects, "2\r\n0,\"Essay\",\"History\",46100,0,20,\"\"\r\n"
+                                   "0,\"Report\",\"History\",46110,0,-1,\"\"\r\n");
+        volume.PlaceProgram(QStringLiteral("012345/duetide"));
+        for (int start = 0; start < 2; ++start) {
+            ScriptedDialogs dialogs;
+            StartUp();
+            QCOMPARE(dialogs.Asked().size(), 1 - start);
+            if (start == 0) {
+                QCOMPARE(dialogs.Asked()[0].kind, platform::DialogRequest::Kind::Notice);
+                QVERIFY(dialogs.Asked()[0].text.startsWith(
+                    QStringLiteral("1 projects in \"%1\" had the number of another project")
+                        .arg(volume.Path(projects))));
+            }
+            QCOMPARE(volume.ReadFile(projects),
+                     QByteArray("3\r\n0,\"Essay\",\"History\",46100,0,20,\"\"\r\n"
+                                "2,\"Report\",\"History\",46110,0,-1,\"\"\r\n"));
+            ResetPlanner();
+        }
+    }
+
     void anEssentialFileInOtherCaseCountsAndIsLeftAlone()
     {
         TempVolume volume;

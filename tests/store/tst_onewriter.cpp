@@ -78,8 +78,8 @@ private Q_SLOTS:
         QTest::newRow("a record standing twice, one removed by mine")
             << QStringList{"a", "a"} << QStringList{"a"} << QStringList{"a", "a", "t"}
             << QStringList{"a", "t"};
-        QTest::newRow("theirs emptied the file") << abc << QStringList{"a", "b", "c", "m"}
-                                                 << QStringList{} << QStringList{"m"};
+        QTest::newRow("theirs emptied the file")
+            << abc << QStringList{"a", "b", "c", "m"} << QStringList{} << QStringList{"m"};
     }
     void mergeKeepsBothSides()
     {
@@ -183,12 +183,14 @@ private Q_SLOTS:
         store.Write(QStringLiteral("Subjects.txt"), "\"Art\",255\r\n\"Music\",1\r\n");
         QVERIFY(LoadSubjects());
         Subjects[1]->Invisible = true;
-        store.Write(QStringLiteral("Subjects.txt"), "\"Art\",255\r\n\"Music\",1\r\n\"History\",7\r\n");
+        store.Write(QStringLiteral("Subjects.txt"),
+                    "\"Art\",255\r\n\"Music\",1\r\n\"History\",7\r\n");
         AddSubjectEntry(MakeSubject(QStringLiteral("Maths")));
         ScriptedDialogs dialogs;
         QVERIFY(SaveSubjects());
-        QCOMPARE(store.Read(QStringLiteral("Subjects.txt")),
-                 QByteArray("\"Art\",255\r\n\"Music\",1\r\n\"History\",7\r\n\"Maths\",8421504\r\n"));
+        QCOMPARE(
+            store.Read(QStringLiteral("Subjects.txt")),
+            QByteArray("\"Art\",255\r\n\"Music\",1\r\n\"Maths\",8421504\r\n\"History\",7\r\n"));
         QCOMPARE(SubjectCount, 3);
         QVERIFY(Subjects[1]->Invisible); // hidden stays hidden
         QCOMPARE(dialogs.Asked().size(), 1);
