@@ -450,10 +450,6 @@
         <translation>Duetide auf „%1“ hat diesen Datenspeicher um %2 übernommen. Dieser Planer speichert deshalb nichts mehr, sonst würde er die Arbeit des anderen überschreiben.</translation>
     </message>
     <message>
-        <source>Quit now?</source>
-        <translation>Jetzt beenden?</translation>
-    </message>
-    <message>
         <source>another program is saving in the data store</source>
         <translation>ein anderes Programm speichert gerade im Datenspeicher</translation>
     </message>
@@ -848,6 +844,22 @@
     <message>
         <source>%1 projects in &quot;%2&quot; had the number of another project, as happens when a copy of the file goes wrong. Each has a number of its own now: please check that none of them is on the list twice.</source>
         <translation>%1 Projekte in „%2“ hatten die Nummer eines anderen Projekts, wie es bei einer missglückten Kopie der Datei vorkommt. Jedes hat jetzt eine eigene Nummer: Bitte prüfen Sie, dass keines doppelt in der Liste steht.</translation>
+    </message>
+    <message>
+        <source>Take the store back to save here again? What that planner saved is kept, and it saves nothing more.</source>
+        <translation>Den Datenspeicher zurücknehmen, um hier wieder zu speichern? Was jener Planer gespeichert hat, bleibt erhalten, und er speichert nichts mehr.</translation>
+    </message>
+    <message>
+        <source>Take the Store Back</source>
+        <translation>Datenspeicher zurücknehmen</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Nicht jetzt</translation>
     </message>
 </context>
 <context>

@@ -450,10 +450,6 @@
         <translation>Duetide en «%1» tomó esta carpeta de datos a las %2; este planificador ya no guarda nada para no sobrescribir su trabajo.</translation>
     </message>
     <message>
-        <source>Quit now?</source>
-        <translation>¿Salir ahora?</translation>
-    </message>
-    <message>
         <source>another program is saving in the data store</source>
         <translation>otro programa está guardando en la carpeta de datos</translation>
     </message>
@@ -848,6 +844,22 @@
     <message>
         <source>%1 projects in &quot;%2&quot; had the number of another project, as happens when a copy of the file goes wrong. Each has a number of its own now: please check that none of them is on the list twice.</source>
         <translation>%1 proyectos de «%2» tenían el número de otro proyecto, como ocurre cuando falla una copia del archivo. Ahora cada uno tiene su propio número: compruebe que ninguno aparece dos veces en la lista.</translation>
+    </message>
+    <message>
+        <source>Take the store back to save here again? What that planner saved is kept, and it saves nothing more.</source>
+        <translation>¿Recuperar la carpeta de datos para volver a guardar aquí? Lo que guardó ese planificador se conserva, y ya no guardará nada.</translation>
+    </message>
+    <message>
+        <source>Take the Store Back</source>
+        <translation>Recuperar la carpeta</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Ahora no</translation>
     </message>
 </context>
 <context>

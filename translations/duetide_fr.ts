@@ -450,10 +450,6 @@
         <translation>Duetide sur «&#xa0;%1&#xa0;» a repris ce dossier de données à %2 ; ce planificateur n&apos;enregistre donc plus rien, pour ne pas écraser son travail.</translation>
     </message>
     <message>
-        <source>Quit now?</source>
-        <translation>Quitter maintenant&#xa0;?</translation>
-    </message>
-    <message>
         <source>another program is saving in the data store</source>
         <translation>un autre programme enregistre dans le dossier de données</translation>
     </message>
@@ -848,6 +844,22 @@
     <message>
         <source>%1 projects in &quot;%2&quot; had the number of another project, as happens when a copy of the file goes wrong. Each has a number of its own now: please check that none of them is on the list twice.</source>
         <translation>%1 projets dans « %2 » avaient le numéro d&apos;un autre projet, comme il arrive quand une copie du fichier échoue. Chacun a maintenant son propre numéro : vérifiez qu&apos;aucun n&apos;apparaît deux fois dans la liste.</translation>
+    </message>
+    <message>
+        <source>Take the store back to save here again? What that planner saved is kept, and it saves nothing more.</source>
+        <translation>Reprendre le dossier de données pour enregistrer de nouveau ici ? Ce que cet autre planificateur a enregistré est gardé, et il n&apos;enregistre plus rien.</translation>
+    </message>
+    <message>
+        <source>Take the Store Back</source>
+        <translation>Reprendre le dossier</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Pas maintenant</translation>
     </message>
 </context>
 <context>

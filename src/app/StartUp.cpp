@@ -253,6 +253,7 @@ bool LockDataStore()
         return false;
     }
     ListenForLaterStarts(folder, Carry);
+    OnStoreTakenBack([folder] { ListenForLaterStarts(folder, Carry); });
     return true;
 }
 

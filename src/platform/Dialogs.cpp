@@ -43,15 +43,20 @@ std::optional<DialogAnswer> Scripted(const DialogRequest& request)
 
 DialogRequest Request(DialogRequest::Kind kind, const QString& title, const QString& text)
 {
-    return {kind, title, text, {}, {}, {}};
+    return {kind, title, text, {}, {}, {}, {}};
 }
 
 // Qt's own file dialog for folders, opening and saving: the platform ones
 // have no place for a prompt, which goes under the dialog's fields.
 QString ChooseInFileDialog(DialogRequest::Kind kind, const FileDialog& request)
 {
-    if (const auto answer = Scripted({kind, request.title, request.prompt, request.folder,
-                                      request.suggestedName, request.filter}))
+    if (const auto answer = Scripted({kind,
+                                      request.title,
+                                      request.prompt,
+                                      request.folder,
+                                      request.suggestedName,
+                                      request.filter,
+                                      {}}))
         return answer->accepted ? answer->path : QString();
 
     QFileDialog dialog(Owner(), request.title, request.folder, request.filter);
@@ -102,8 +107,7 @@ void ShowMessage(const QString& text)
 {
     if (Scripted(Request(DialogRequest::Kind::Message, {}, text)))
         return;
-    QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok,
-                    Owner());
+    QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok, Owner());
     box.exec();
 }
 
@@ -132,14 +136,33 @@ bool AskRetryOrQuit(const QString& text)
 {
     if (const auto answer = Scripted(Request(DialogRequest::Kind::RetryOrQuit, {}, text)))
         return answer->accepted;
-    QMessageBox box(QMessageBox::Warning, QString(), text, QMessageBox::NoButton,
-                    Owner());
+    QMessageBox box(QMessageBox::Warning, QString(), text, QMessageBox::NoButton, Owner());
     QPushButton* retry = box.addButton(QMessageBox::Retry);
     box.addButton(QCoreApplication::translate("platform", "Quit Anyway"),
                   QMessageBox::DestructiveRole);
     box.setDefaultButton(retry);
     box.exec();
     return box.clickedButton() == retry;
+}
+
+int AskChoice(const QString& text, const QStringList& choices)
+{
+    const int last = int(choices.size()) - 1;
+    DialogRequest request = Request(DialogRequest::Kind::Choice, {}, text);
+    request.choices = choices;
+    if (const auto answer = Scripted(request))
+        return answer->choice >= 0 && answer->choice <= last ? answer->choice : last;
+    QMessageBox box(QMessageBox::Warning, QString(), text, QMessageBox::NoButton, Owner());
+    QList<QAbstractButton*> buttons;
+    for (const QString& choice : choices)
+        buttons << box.addButton(choice, QMessageBox::AcceptRole);
+    if (!buttons.isEmpty()) {
+        box.setDefaultButton(qobject_cast<QPushButton*>(buttons.first()));
+        box.setEscapeButton(buttons.last());
+    }
+    box.exec();
+    const int pressed = int(buttons.indexOf(box.clickedButton()));
+    return pressed >= 0 ? pressed : last;
 }
 
 QString SelectFolder(const QString& title, const QString& prompt)

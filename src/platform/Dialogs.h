@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -13,20 +14,31 @@ namespace platform {
 
 struct DialogRequest
 {
-    enum class Kind { Message, Notice, Question, RetryOrQuit, SelectFolder, OpenFile, SaveFile };
+    enum class Kind {
+        Message,
+        Notice,
+        Question,
+        RetryOrQuit,
+        Choice,
+        SelectFolder,
+        OpenFile,
+        SaveFile
+    };
     Kind kind = Kind::Message;
     QString title;
     QString text; // the message, the question or the prompt
     // File dialogs only:
     QString initialFolder;
     QString suggestedName;
-    QString filter; // "Duetide Subject Transfer (*.dtxf)"
+    QString filter;      // "Duetide Subject Transfer (*.dtxf)"
+    QStringList choices; // Choice only: the buttons, in order
 };
 
 struct DialogAnswer
 {
     bool accepted = false; // OK/Yes, or a folder or file was chosen
     QString path;          // the folder or file chosen
+    int choice = -1;       // Choice only: the button pressed; -1 for Escape or the close box
 };
 
 using DialogScript = std::function<DialogAnswer(const DialogRequest&)>;
@@ -47,6 +59,9 @@ void ShowNotice(const QString& text);
 bool AskYesNo(const QString& text);
 // Retry or Quit Anyway, with a caution icon; true for Retry.
 bool AskRetryOrQuit(const QString& text);
+// A question with a button for each answer, the first the default and the
+// last the one Escape and the close box give; the index of the answer.
+int AskChoice(const QString& text, const QStringList& choices);
 // A folder chooser; an empty text when the user cancels.
 QString SelectFolder(const QString& title, const QString& prompt);
 

@@ -81,19 +81,35 @@ void TellFailed(const QString& path, const QString& reason)
              "with your next change."));
 }
 
+std::function<void()>& TakenBackHandler()
+{
+    static std::function<void()> handler;
+    return handler;
+}
+
 // A planner whose lock was taken over must not overwrite the work of the
-// one that took it.
-void TellTakenOver(const LockOwner& owner)
+// one that took it, unless the user takes the store back; true when so.
+bool TakeBackFrom(const LockOwner& owner)
 {
     const QString host = owner.host.isEmpty() ? tr("another computer") : owner.host;
     const QString when = owner.since.isValid()
                              ? QLocale().toString(owner.since.toLocalTime(), QLocale::ShortFormat)
                              : tr("an unknown time");
-    if (platform::AskYesNo(tr("Duetide on \"%1\" took over this data store at %2, so this planner "
-                              "saves nothing more: it would overwrite that planner's work.")
-                               .arg(host, when)
-                           + u'\n' + tr("Quit now?")))
+    const int answer = platform::AskChoice(
+        tr("Duetide on \"%1\" took over this data store at %2, so this planner saves nothing "
+           "more: it would overwrite that planner's work.")
+                .arg(host, when)
+            + u'\n'
+            + tr("Take the store back to save here again? What that planner saved is kept, and it "
+                 "saves nothing more."),
+        {tr("Take the Store Back"), tr("Quit"), tr("Not Now")});
+    if (answer == 1)
         platform::Quit();
+    if (answer != 0 || TakeOverStore(DataRoot.NativePath()).state != LockState::Ours)
+        return false;
+    if (TakenBackHandler())
+        TakenBackHandler()();
+    return true;
 }
 
 // The saves of all planners on one store take turns (an advisory lock on
@@ -146,13 +162,26 @@ bool MaySave(const SaveTurn& turn, const QString& path)
     return !LockTakenBy();
 }
 
-// Saving nothing; when because the lock was taken, the user is told so
-// once the turn is given back.
-DataFileSave TakenOver()
+// Runs `write` in this planner's turn. When another planner took the
+// store, the user is asked once the turn is given back, and `write` runs
+// again if they take the store back. False when it did not run.
+bool InTurn(const QString& path, const std::function<void()>& write)
 {
-    if (const std::optional<LockOwner> owner = LockTakenBy())
-        TellTakenOver(*owner);
-    return {};
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        bool mayNot = false;
+        {
+            const SaveTurn turn;
+            mayNot = !MaySave(turn, path);
+            if (!mayNot)
+                write();
+        }
+        if (!mayNot)
+            return true;
+        const std::optional<LockOwner> owner = LockTakenBy();
+        if (!owner || !TakeBackFrom(*owner))
+            return false;
+    }
+    return false;
 }
 
 // Writes the file unless it changed since this planner last knew it; then
@@ -245,15 +274,8 @@ DataFileSave SaveDataFile(const QString& name, const QByteArray& content)
     const QString path = DataFilePath(name);
     DataFileSave result;
     QString failure;
-    bool mayNot = false;
-    {
-        const SaveTurn turn;
-        mayNot = !MaySave(turn, path);
-        if (!mayNot)
-            result = CheckedWrite(path, content, failure);
-    }
-    if (mayNot)
-        return TakenOver();
+    if (!InTurn(path, [&] { result = CheckedWrite(path, content, failure); }))
+        return {};
     if (!failure.isEmpty())
         TellFailed(path, failure);
     return result;
@@ -302,22 +324,18 @@ void OnTablesMerged(std::function<void()> handler)
     MergedHandler() = std::move(handler);
 }
 
+void OnStoreTakenBack(std::function<void()> handler)
+{
+    TakenBackHandler() = std::move(handler);
+}
+
 DataFileAppend AppendDataFile(const QString& name, const QByteArray& lines)
 {
     const QString path = DataFilePath(name);
     bool landed = false;
     QString reason;
-    bool mayNot = false;
-    {
-        const SaveTurn turn;
-        mayNot = !MaySave(turn, path);
-        if (!mayNot)
-            reason = AppendLines(path, lines, &landed);
-    }
-    if (mayNot) {
-        TakenOver();
+    if (!InTurn(path, [&] { reason = AppendLines(path, lines, &landed); }))
         return {};
-    }
     if (!reason.isEmpty())
         TellFailed(path, reason);
     return {reason.isEmpty(), landed};

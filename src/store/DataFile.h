@@ -53,6 +53,9 @@ bool SaveMerging(const QString& name, const std::function<QByteArray()>& content
 // Runs after the tables took in a file's changes from elsewhere: the
 // planner brings the screen up to date.
 void OnTablesMerged(std::function<void()> handler);
+// Runs when the user took the store back from a planner that had taken it
+// over: the planner answers later starts again.
+void OnStoreTakenBack(std::function<void()> handler);
 
 struct DataFileAppend
 {

@@ -45,15 +45,14 @@ QString Reason(int error)
 LockOwner Me(const QString& token)
 {
     return {QCoreApplication::applicationPid(), QSysInfo::machineHostName(),
-            QString::fromLatin1(QSysInfo::bootUniqueId()),
-            QDateTime::currentDateTimeUtc(), token};
+            QString::fromLatin1(QSysInfo::bootUniqueId()), QDateTime::currentDateTimeUtc(), token};
 }
 
 QByteArray Content(const LockOwner& owner)
 {
     return Magic + '\n' + QByteArray::number(owner.pid) + '\n' + owner.host.toUtf8() + '\n'
-           + owner.bootId.toLatin1() + '\n'
-           + owner.since.toString(Qt::ISODate).toLatin1() + '\n' + owner.token.toLatin1() + '\n';
+           + owner.bootId.toLatin1() + '\n' + owner.since.toString(Qt::ISODate).toLatin1() + '\n'
+           + owner.token.toLatin1() + '\n';
 }
 
 std::optional<LockOwner> Parse(const QByteArray& bytes)
@@ -119,6 +118,18 @@ int CreateWhole(const QString& path, const QByteArray& content, const QString& t
     return linkError;
 }
 
+// Puts a whole lock file in the place of whatever is there.
+int Replace(const QString& path, const LockOwner& owner)
+{
+    const QString temporary = path + u'.' + NewToken();
+    int error = WriteFile(temporary, Content(owner), O_CREAT | O_EXCL);
+    if (error == 0 && ::rename(Encoded(temporary).constData(), Encoded(path).constData()) != 0)
+        error = errno;
+    if (error != 0)
+        ::unlink(Encoded(temporary).constData());
+    return error;
+}
+
 LockAttempt Taken(const QString& path, const QString& token)
 {
     held = Held{path, token};
@@ -154,7 +165,8 @@ LockAttempt LockStore(const QString& folder)
         if (!Abandoned(*owner))
             return {owner->host == QSysInfo::machineHostName() ? LockState::HeldHere
                                                                : LockState::HeldElsewhere,
-                    *owner, {}};
+                    *owner,
+                    {}};
         // Only the abandoned lock just read is removed, not one that another
         // starting planner has put in its place meanwhile.
         const FileReading again = ReadWholeFile(path, 4096);
@@ -168,14 +180,8 @@ LockAttempt TakeOverStore(const QString& folder)
 {
     const QString path = folder + u'/' + LockFileName();
     const QString token = NewToken();
-    const QString temporary = path + u'.' + token;
-    int error = WriteFile(temporary, Content(Me(token)), O_CREAT | O_EXCL);
-    if (error == 0 && ::rename(Encoded(temporary).constData(), Encoded(path).constData()) != 0)
-        error = errno;
-    if (error != 0) {
-        ::unlink(Encoded(temporary).constData());
+    if (const int error = Replace(path, Me(token)))
         return {LockState::Unusable, {}, Reason(error)};
-    }
     return Taken(path, token);
 }
 
@@ -184,15 +190,18 @@ std::optional<LockOwner> LockTakenBy()
     if (!held)
         return std::nullopt;
     const FileReading reading = ReadWholeFile(held->path, 4096);
-    // Cleared away by hand: nobody else holds it, so it is made again.
-    if (reading.missing
-        && CreateWhole(held->path, Content(Me(held->token)), NewToken() + held->token) == 0)
-        return std::nullopt;
     const std::optional<LockOwner> owner =
         reading.bytes ? Parse(*reading.bytes) : std::optional<LockOwner>();
-    if (owner && owner->token == held->token)
-        return std::nullopt;
-    return owner ? *owner : LockOwner{};
+    if (owner)
+        return owner->token == held->token ? std::nullopt : owner;
+    // Cleared away by hand, damaged, or something else in its place: no
+    // planner holds it, so this one's is made again. Saves go on even when
+    // that fails: refusing them would lose every change since.
+    if (reading.missing)
+        CreateWhole(held->path, Content(Me(held->token)), NewToken() + held->token);
+    else
+        Replace(held->path, Me(held->token));
+    return std::nullopt;
 }
 
 void UnlockStore()

@@ -41,7 +41,9 @@ LockAttempt LockStore(const QString& folder);
 LockAttempt TakeOverStore(const QString& folder);
 
 // Who took this planner's lock from it; nothing while it still holds it, or
-// when it never took one (a store used without the planner's start-up).
+// when it never took one (a store used without the planner's start-up). A
+// lock file that is gone or does not read as a lock (damaged, or not a
+// file) is no other planner's: this planner's is written again.
 std::optional<LockOwner> LockTakenBy();
 // Removes the lock, if it is still this planner's.
 void UnlockStore();

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/Tables.h"
+#include "platform/Host.h"
 #include "store/DataFile.h"
 #include "store/Merge.h"
 #include "store/ProjectsFile.h"
@@ -164,6 +165,80 @@ private Q_SLOTS:
             QStringLiteral("Duetide on \"lab-pc-07\" took over this data store")));
         UnlockStore();
         QCOMPARE(store.Read(LockName), theirs);
+    }
+
+    // A lock that does not read is no other computer's: the planner writes
+    // its own again and saves on, instead of refusing every save till it quits.
+    void aDamagedLockIsWrittenAgain_data()
+    {
+        QTest::addColumn<QByteArray>("damage");
+        QTest::newRow("garbage") << QByteArray("\x7f\x45\x4c\x46 garbage");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("half a lock") << QByteArray("duetide-lock 1\n4242\n");
+        QTest::newRow("a folder in its place") << QByteArray("<folder>");
+    }
+    void aDamagedLockIsWrittenAgain()
+    {
+        QFETCH(QByteArray, damage);
+        TempStore store;
+        store.Write(QStringLiteral("Subjects.txt"), {});
+        QVERIFY(LoadSubjects());
+        QCOMPARE(LockStore(store.Path()).state, LockState::Ours);
+        const QByteArray ours = store.Read(LockName);
+        if (damage == "<folder>") {
+            QVERIFY(QFile::remove(store.Path(LockName)));
+            QVERIFY(QDir(store.Path()).mkdir(LockName));
+        } else {
+            store.Write(LockName, damage);
+        }
+        AddSubjectEntry(MakeSubject(QStringLiteral("Maths")));
+        ScriptedDialogs dialogs;
+        QVERIFY(SaveSubjects());
+        QCOMPARE(dialogs.Asked().size(), 0);
+        QCOMPARE(store.Read(QStringLiteral("Subjects.txt")), QByteArray("\"Maths\",8421504\r\n"));
+        if (damage != "<folder>")
+            QCOMPARE(store.Read(LockName).split('\n').value(5), ours.split('\n').value(5));
+        QVERIFY(!LockTakenBy());
+    }
+
+    // A real take-over (a lock that reads, of another planner) is offered
+    // back: taken back, the save goes through, merged with what the other
+    // planner saved; or the planner quits.
+    void aRealTakeOverIsOfferedBack_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Take the Store Back") << 0;
+        QTest::newRow("Quit") << 1;
+        QTest::newRow("Not Now") << 2;
+    }
+    void aRealTakeOverIsOfferedBack()
+    {
+        QFETCH(int, answer);
+        TempStore store;
+        store.Write(QStringLiteral("Subjects.txt"), "\"Art\",255\r\n");
+        QVERIFY(LoadSubjects());
+        QCOMPARE(LockStore(store.Path()).state, LockState::Ours);
+        const QByteArray theirs = LockOf(4242, QStringLiteral("lab-pc-07"));
+        store.Write(LockName, theirs);
+        store.Write(QStringLiteral("Subjects.txt"), "\"Art\",255\r\n\"Music\",1\r\n");
+        AddSubjectEntry(MakeSubject(QStringLiteral("Maths")));
+        ScriptedDialogs dialogs;
+        dialogs.AnswerChoice(answer);
+        QCOMPARE(SaveSubjects(), answer == 0);
+        QCOMPARE(dialogs.Asked()[0].kind, platform::DialogRequest::Kind::Choice);
+        QCOMPARE(dialogs.Asked()[0].choices,
+                 QStringList({"Take the Store Back", "Quit", "Not Now"}));
+        QCOMPARE(platform::QuitRequested(), answer == 1);
+        if (answer == 0) {
+            QCOMPARE(store.Read(QStringLiteral("Subjects.txt")),
+                     QByteArray("\"Art\",255\r\n\"Maths\",8421504\r\n\"Music\",1\r\n"));
+            QVERIFY(!LockTakenBy());
+            QVERIFY(store.Read(LockName) != theirs);
+        } else {
+            QCOMPARE(store.Read(LockName), theirs);
+            QCOMPARE(store.Read(QStringLiteral("Subjects.txt")),
+                     QByteArray("\"Art\",255\r\n\"Music\",1\r\n"));
+        }
     }
 
     void aLockRemovedByHandIsMadeAgain()

@@ -147,6 +147,7 @@ void ResetPlanner()
     MainM::ForgetDataFiles();
     MainM::ForgetUnsaved();
     MainM::OnTablesMerged({});
+    MainM::OnStoreTakenBack({});
     MainM::OnSaved({});
     ClearTables();
     MainM::NextProjectID = 0;

@@ -75,6 +75,7 @@ public:
     void AnswerYes() { Answer({true, {}}); }
     void AnswerNo() { Answer({false, {}}); }
     void Choose(const QString& path) { Answer({true, path}); } // a folder or a file
+    void AnswerChoice(int choice) { Answer({true, {}, choice}); } // a button, by index
 
     const QList<platform::DialogRequest>& Asked() const { return m_asked; }
     int Unanswered() const { return m_unanswered; }
