@@ -3,6 +3,8 @@
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -12,6 +14,8 @@
 #include <QPointer>
 #include <QThread>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace MainM {
@@ -23,13 +27,45 @@ const QByteArray Taken = "taken\n";
 
 QPointer<QLocalServer> server;
 
-QString ChannelName(const QString& folder)
+// A folder only this user can enter: a folder (not a link), owned by the
+// user, closed to everyone else.
+bool OwnFolder(const QString& path)
 {
-    const QString real = QFileInfo(folder).canonicalFilePath();
-    const QByteArray hash = QCryptographicHash::hash((real.isEmpty() ? folder : real).toUtf8(),
-                                                     QCryptographicHash::Sha256);
-    return QStringLiteral("duetide-%1-%2").arg(::getuid()).arg(
-        QString::fromLatin1(hash.toHex().left(24)));
+    struct stat status
+    {
+    };
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISDIR(status.st_mode)
+           && status.st_uid == ::geteuid() && (status.st_mode & 077) == 0;
+}
+
+// The runtime folder the session gives the user; else the first of a few
+// names in the temporary folder that is, or can be made, the user's own.
+// Another user may have made the first name already: a later start looks
+// along the same names and finds the same folder.
+QString ChannelFolder()
+{
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime) && OwnFolder(runtime))
+        return runtime;
+    const QString base = QDir::tempPath() + QStringLiteral("/duetide-%1").arg(::geteuid());
+    for (int n = 0; n < 10; ++n) {
+        const QString candidate = n == 0 ? base : base + u'.' + QString::number(n);
+        ::mkdir(QFile::encodeName(candidate).constData(), 0700);
+        if (OwnFolder(candidate))
+            return candidate;
+    }
+    return {};
+}
+
+// The user the other end of a connection runs as is this planner's.
+bool SameUser(const QLocalSocket& socket)
+{
+    struct ucred peer
+    {
+    };
+    socklen_t size = sizeof peer;
+    return ::getsockopt(int(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0
+           && peer.uid == ::geteuid();
 }
 
 bool Answered(const PlannerMessage& message)
@@ -46,7 +82,8 @@ void Serve(QLocalSocket* socket, const MessageHandler& handle)
                 socket->abort();
             return;
         }
-        const std::optional<PlannerMessage> message = DecodeMessage(socket->readLine(MaxMessageSize));
+        const std::optional<PlannerMessage> message =
+            DecodeMessage(socket->readLine(MaxMessageSize));
         // Work that answers is done first; the rest once the later start
         // has gone, so that it need not wait for a window to be closed.
         if (message) {
@@ -65,9 +102,9 @@ void Serve(QLocalSocket* socket, const MessageHandler& handle)
 
 QByteArray EncodeMessage(const PlannerMessage& message)
 {
-    const QJsonObject object{{QStringLiteral("command"), message.command},
-                             {QStringLiteral("arguments"),
-                              QJsonArray::fromStringList(message.arguments)}};
+    const QJsonObject object{
+        {QStringLiteral("command"), message.command},
+        {QStringLiteral("arguments"), QJsonArray::fromStringList(message.arguments)}};
     return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
 }
 
@@ -87,10 +124,23 @@ std::optional<PlannerMessage> DecodeMessage(const QByteArray& line)
     return message;
 }
 
+QString ChannelPath(const QString& folder)
+{
+    const QString place = ChannelFolder();
+    if (place.isEmpty())
+        return {};
+    const QString real = QFileInfo(folder).canonicalFilePath();
+    const QByteArray hash = QCryptographicHash::hash((real.isEmpty() ? folder : real).toUtf8(),
+                                                     QCryptographicHash::Sha256);
+    return place + QStringLiteral("/duetide-") + QString::fromLatin1(hash.toHex().left(24));
+}
+
 bool ListenForLaterStarts(const QString& folder, MessageHandler handle)
 {
     StopListening();
-    const QString name = ChannelName(folder);
+    const QString name = ChannelPath(folder);
+    if (name.isEmpty())
+        return false;
     server = new QLocalServer;
     server->setSocketOptions(QLocalServer::UserAccessOption);
     // This planner holds the store's lock: a socket of that name is left
@@ -103,8 +153,14 @@ bool ListenForLaterStarts(const QString& folder, MessageHandler handle)
         }
     }
     QObject::connect(server, &QLocalServer::newConnection, server, [handle] {
-        while (QLocalSocket* socket = server->nextPendingConnection())
-            Serve(socket, handle);
+        while (QLocalSocket* socket = server->nextPendingConnection()) {
+            if (SameUser(*socket)) {
+                Serve(socket, handle);
+            } else {
+                socket->abort();
+                socket->deleteLater();
+            }
+        }
     });
     return true;
 }
@@ -117,12 +173,17 @@ void StopListening()
 bool HandToRunningPlanner(const QString& folder, const PlannerMessage& message, int timeoutMs,
                           QString* answer)
 {
+    const QString name = ChannelPath(folder);
+    if (name.isEmpty())
+        return false;
     const QDeadlineTimer deadline(timeoutMs);
     // A planner that has just taken the lock may not be listening yet.
     while (!deadline.hasExpired()) {
         QLocalSocket socket;
-        socket.connectToServer(ChannelName(folder));
+        socket.connectToServer(name);
         if (socket.waitForConnected(int(deadline.remainingTime()))) {
+            if (!SameUser(socket))
+                return false; // never hand a file's path to someone else
             socket.write(EncodeMessage(message));
             if (!socket.waitForBytesWritten(int(deadline.remainingTime())))
                 return false;

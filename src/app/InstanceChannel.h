@@ -12,7 +12,10 @@
 // start hands its work to the planner already running (bring yourself
 // forward, open this file, ...) and ends. One local socket per store, named
 // after the store's real path, so planners of different stores run side by
-// side.
+// side. It lives in the user's runtime folder ($XDG_RUNTIME_DIR), or where
+// there is none in a folder of the user's own in the temporary folder, and
+// both ends check that the other runs as the same user: no one else can
+// take a start's work, nor hand the planner any.
 namespace MainM {
 
 // One line of JSON: {"command": "...", "arguments": ["...", ...]}.
@@ -25,8 +28,8 @@ struct PlannerMessage
 QByteArray EncodeMessage(const PlannerMessage& message);
 std::optional<PlannerMessage> DecodeMessage(const QByteArray& line);
 
-const QString RaiseCommand = QStringLiteral("raise");        // come forward
-const QString ImportCommand = QStringLiteral("import");      // a transfer file, by path
+const QString RaiseCommand = QStringLiteral("raise");   // come forward
+const QString ImportCommand = QStringLiteral("import"); // a transfer file, by path
 // A calendar, by the path of a copy, its source, the subject for items
 // naming none, and "all" for past items too. Done before the answer, which
 // is the line the later start prints.
@@ -45,5 +48,9 @@ void StopListening();
 // took it (and answered, when `answer` is asked for) within `timeoutMs`.
 bool HandToRunningPlanner(const QString& folder, const PlannerMessage& message, int timeoutMs,
                           QString* answer = nullptr);
+
+// The socket's path for the store in `folder`; empty when there is no
+// safe place for it.
+QString ChannelPath(const QString& folder);
 
 } // namespace MainM
