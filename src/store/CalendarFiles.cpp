@@ -41,9 +41,8 @@ QStringList Fields(QStringView line)
 
 QString OriginLine(const CalendarOrigin& origin)
 {
-    return Line({QString::number(origin.projectId), origin.uid, origin.recurrenceId,
-                 origin.source, origin.name, QString::number(origin.dueDate), origin.subject,
-                 origin.notes});
+    return Line({QString::number(origin.projectId), origin.uid, origin.recurrenceId, origin.source,
+                 origin.name, QString::number(origin.dueDate), origin.subject, origin.notes});
 }
 
 std::optional<CalendarOrigin> ParseOrigin(QStringView line)
@@ -82,8 +81,8 @@ std::optional<CalendarLink> ParseLink(QStringView line)
         || (fields[0] != ExportWord && fields[0] != SubscriptionWord))
         return std::nullopt;
     CalendarLink link;
-    link.kind = fields[0] == ExportWord ? CalendarLink::Kind::KeptExport
-                                        : CalendarLink::Kind::Subscription;
+    link.kind =
+        fields[0] == ExportWord ? CalendarLink::Kind::KeptExport : CalendarLink::Kind::Subscription;
     link.address = fields[1];
     link.subject = fields[2];
     link.tasks = fields[3] == TasksWord;
@@ -91,8 +90,12 @@ std::optional<CalendarLink> ParseLink(QStringView line)
     return link;
 }
 
-const TableFile<CalendarOrigin> Origins{OriginsFile, CalendarOrigins, OriginLine, ParseOrigin};
-const TableFile<CalendarLink> Links{LinksFile, CalendarLinks, LinkLine, ParseLink};
+// Both hold web addresses, which may carry a private token: for the user's
+// eyes only.
+const TableFile<CalendarOrigin> Origins{OriginsFile, CalendarOrigins, OriginLine, ParseOrigin,
+                                        FileAccess::OwnerOnly};
+const TableFile<CalendarLink> Links{LinksFile, CalendarLinks, LinkLine, ParseLink,
+                                    FileAccess::OwnerOnly};
 
 } // namespace
 

@@ -186,7 +186,8 @@ bool InTurn(const QString& path, const std::function<void()>& write)
 
 // Writes the file unless it changed since this planner last knew it; then
 // it hands back both states for the caller to merge.
-DataFileSave CheckedWrite(const QString& path, const QByteArray& content, QString& failure)
+DataFileSave CheckedWrite(const QString& path, const QByteArray& content, FileAccess access,
+                          QString& failure)
 {
     if (const auto known = KnownFiles().constFind(path);
         known != KnownFiles().cend() && StampOf(path) != known->stamp) {
@@ -203,7 +204,7 @@ DataFileSave CheckedWrite(const QString& path, const QByteArray& content, QStrin
         }
     }
     bool landed = false;
-    failure = WriteWholeFile(path, content, &landed);
+    failure = WriteWholeFile(path, content, &landed, access);
     if (landed)
         Remember(path, content);
     if (!failure.isEmpty())
@@ -220,7 +221,7 @@ std::function<void()>& MergedHandler()
 // "Projects.txt" keeps what was found in its place as "Projects (damaged
 // copy).txt"; empty when there was nothing worth keeping or it could not be
 // kept.
-QString KeepDamagedCopy(const QString& name, const QByteArray& bytes)
+QString KeepDamagedCopy(const QString& name, const QByteArray& bytes, FileAccess access)
 {
     if (bytes.trimmed().isEmpty())
         return {};
@@ -230,7 +231,7 @@ QString KeepDamagedCopy(const QString& name, const QByteArray& bytes)
             .Child(QFileInfo(name).completeBaseName() + QStringLiteral(" (damaged copy)")
                    + (suffix.isEmpty() ? QString() : u'.' + suffix))
             .NativePath();
-    return WriteWholeFile(copy, bytes).isEmpty() ? copy : QString();
+    return WriteWholeFile(copy, bytes, nullptr, access).isEmpty() ? copy : QString();
 }
 
 QString DamageText(const QString& path, FileDamage damage)
@@ -269,12 +270,12 @@ FileReading ReadDataFile(const QString& name)
     return reading;
 }
 
-DataFileSave SaveDataFile(const QString& name, const QByteArray& content)
+DataFileSave SaveDataFile(const QString& name, const QByteArray& content, FileAccess access)
 {
     const QString path = DataFilePath(name);
     DataFileSave result;
     QString failure;
-    if (!InTurn(path, [&] { result = CheckedWrite(path, content, failure); }))
+    if (!InTurn(path, [&] { result = CheckedWrite(path, content, access, failure); }))
         return {};
     if (!failure.isEmpty())
         TellFailed(path, failure);
@@ -283,13 +284,13 @@ DataFileSave SaveDataFile(const QString& name, const QByteArray& content)
 
 bool SaveMerging(const QString& name, const std::function<QByteArray()>& content,
                  const MergeRecordsInto& merge,
-                 const std::function<bool(const QByteArray&)>& readsAsOurs)
+                 const std::function<bool(const QByteArray&)>& readsAsOurs, FileAccess access)
 {
     QStringList news;
     bool saved = false;
     // Again after a merge, and so on while something else keeps changing it.
     for (int round = 0; round < 3; ++round) {
-        const DataFileSave save = SaveDataFile(name, content());
+        const DataFileSave save = SaveDataFile(name, content(), access);
         if (save.outcome != SaveOutcome::ChangedOnDisk) {
             saved = save.outcome == SaveOutcome::Saved;
             break;
@@ -306,7 +307,7 @@ bool SaveMerging(const QString& name, const std::function<QByteArray()>& content
         }
         // The tables hold everything the file held; the next round writes them.
         news << DamageText(path, damage) + u' ' + tr("Duetide has written its records back.");
-        if (const QString copy = KeepDamagedCopy(name, save.onDisk); !copy.isEmpty())
+        if (const QString copy = KeepDamagedCopy(name, save.onDisk, access); !copy.isEmpty())
             news << tr("What was there is kept in \"%1\".").arg(QDir::toNativeSeparators(copy));
     }
     // Told once the merged tables are on disk: a kill or a log-out while the

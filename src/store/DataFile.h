@@ -2,6 +2,7 @@
 #pragma once
 
 #include "SafeRead.h"
+#include "SafeSave.h"
 
 #include <QByteArray>
 #include <QString>
@@ -35,7 +36,8 @@ struct DataFileSave
 };
 // Replaces a data file. On failure the user has been told, and the
 // planner's tables stay as they are.
-DataFileSave SaveDataFile(const QString& name, const QByteArray& content);
+DataFileSave SaveDataFile(const QString& name, const QByteArray& content,
+                          FileAccess access = FileAccess::AsBefore);
 // Saves a file of records, `content` made from the tables. When something
 // else changed the file meanwhile, `merge` takes its changes into the
 // tables first (from the file as last known to the file now) and returns
@@ -48,7 +50,8 @@ using MergeRecordsInto =
     std::function<QStringList(const QByteArray& lastKnown, const QByteArray& onDisk)>;
 bool SaveMerging(const QString& name, const std::function<QByteArray()>& content,
                  const MergeRecordsInto& merge,
-                 const std::function<bool(const QByteArray&)>& readsAsOurs);
+                 const std::function<bool(const QByteArray&)>& readsAsOurs,
+                 FileAccess access = FileAccess::AsBefore);
 
 // Runs after the tables took in a file's changes from elsewhere: the
 // planner brings the screen up to date.

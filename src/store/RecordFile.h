@@ -26,6 +26,7 @@ template <typename Record> struct TableFile
     std::vector<Record>& table;
     QString (*lineOf)(const Record&);
     std::optional<Record> (*parse)(QStringView);
+    FileAccess access = FileAccess::AsBefore;
 
     void Fill(const QByteArray& bytes) const
     {
@@ -78,7 +79,7 @@ template <typename Record> struct TableFile
                 Fill(merged.join(QString()).toUtf8());
                 return QStringList();
             },
-            [this](const QByteArray& bytes) { return ReadsAsOurs(bytes); });
+            [this](const QByteArray& bytes) { return ReadsAsOurs(bytes); }, access);
     }
 };
 

@@ -103,7 +103,8 @@ QString TemporaryNameBeside(const QString& path)
 
 } // namespace
 
-QString WriteWholeFile(const QString& path, const QByteArray& content, bool* landed)
+QString WriteWholeFile(const QString& path, const QByteArray& content, bool* landed,
+                       FileAccess access)
 {
     if (landed)
         *landed = false;
@@ -113,9 +114,13 @@ QString WriteWholeFile(const QString& path, const QByteArray& content, bool* lan
 
     QString temporary;
     int fd = -1;
+    // Private from the first byte on: the temporary file is never readable
+    // by others, not even for a moment.
+    const mode_t created = access == FileAccess::OwnerOnly ? 0600 : 0666;
     do {
         temporary = TemporaryNameBeside(target);
-        fd = ::open(Encoded(temporary).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        fd = ::open(Encoded(temporary).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                    created);
     } while (fd < 0 && errno == EEXIST);
     if (fd < 0)
         return SystemReason(errno);
@@ -128,7 +133,9 @@ QString WriteWholeFile(const QString& path, const QByteArray& content, bool* lan
     struct stat old
     {
     };
-    if (::stat(Encoded(target).constData(), &old) == 0)
+    if (access == FileAccess::OwnerOnly)
+        ::fchmod(file.get(), 0600);
+    else if (::stat(Encoded(target).constData(), &old) == 0)
         ::fchmod(file.get(), old.st_mode & 07777);
     if (const int error = WriteAll(file.get(), content, 0))
         return fail(error);

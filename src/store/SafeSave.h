@@ -10,9 +10,16 @@
 // same: a failure of the last step, the sync of the folder, leaves them there.
 namespace MainM {
 
+// Who may read a file written whole: whoever could before (a new file as
+// the user's umask says), or its owner only, for a file that holds private
+// addresses or account details. A file system without modes (a FAT stick)
+// saves all the same.
+enum class FileAccess { AsBefore, OwnerOnly };
+
 // The new content goes to a temporary file that replaces the old one only
 // once every byte is on the disk.
-QString WriteWholeFile(const QString& path, const QByteArray& content, bool* landed = nullptr);
+QString WriteWholeFile(const QString& path, const QByteArray& content, bool* landed = nullptr,
+                       FileAccess access = FileAccess::AsBefore);
 
 // Adds whole lines at the end, creating the file when missing. A last line
 // without its line end (a hand-made file, or an append cut short) gets one

@@ -1,19 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "model/Tables.h"
 #include "app/App.h"
+#include "calendar/Calendars.h"
+#include "model/CalendarRecords.h"
+#include "model/Tables.h"
 #include "platform/Host.h"
+#include "store/CalendarFiles.h"
 #include "store/DataFile.h"
-#include "store/Unsaved.h"
 #include "store/ProjectsFile.h"
 #include "store/SettingsFile.h"
 #include "store/SubjectsFile.h"
+#include "store/Unsaved.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-#include <sys/stat.h>
 #include <QTest>
+#include <sys/stat.h>
 
 using namespace MainM;
 
@@ -313,12 +316,54 @@ private Q_SLOTS:
     }
 
     // A named pipe used to hang the start for ever, with no window.
+    // The files that hold web addresses (a token in a calendar's address
+    // is a password) are the user's alone, even when they were not before;
+    // the others stay as they were.
+    void filesWithAddressesAreTheUsersAlone()
+    {
+        TempStore store;
+        const auto mode = [&store](const QString& name) {
+            struct stat status
+            {
+            };
+            return ::stat(QFile::encodeName(store.Path(name)).constData(), &status) == 0
+                       ? status.st_mode & 0777
+                       : 0;
+        };
+        store.Write(QStringLiteral("Subjects.txt"), {});
+        store.Write(QStringLiteral("Calendars.txt"), {});
+        for (const QString& name :
+             {QStringLiteral("Subjects.txt"), QStringLiteral("Calendars.txt")})
+            QVERIFY(QFile::setPermissions(store.Path(name), QFile::ReadOwner | QFile::WriteOwner
+                                                                | QFile::ReadGroup
+                                                                | QFile::ReadOther));
+        QVERIFY(LoadSubjects());
+        LoadCalendarFiles();
+        const QString feed = QStringLiteral("https://school.example/feed.ics?token=s3cret");
+        KeepLink({CalendarLink::Kind::Subscription, feed, QString(), false, {}});
+        QCOMPARE(mode(QStringLiteral("Calendars.txt")), 0600u);
+        QVERIFY(store.Read(QStringLiteral("Calendars.txt")).contains("s3cret"));
+        CalendarOrigins.push_back({3,
+                                   QStringLiteral("uid-1"),
+                                   {},
+                                   feed,
+                                   QStringLiteral("Essay"),
+                                   46000,
+                                   QStringLiteral("History"),
+                                   {}});
+        QVERIFY(SaveCalendarOrigins());
+        QCOMPARE(mode(QStringLiteral("Calendar Items.txt")), 0600u);
+        AddSubjectEntry(MakeSubject(QStringLiteral("Art")));
+        QVERIFY(SaveSubjects());
+        QCOMPARE(mode(QStringLiteral("Subjects.txt")), 0644u);
+    }
+
     void aDataFileThatIsNoFileIsRefusedAtOnce()
     {
         TempStore store;
-        QCOMPARE(mkfifo(QFile::encodeName(store.Path(QStringLiteral("Projects.txt"))).constData(),
-                        0600),
-                 0);
+        QCOMPARE(
+            mkfifo(QFile::encodeName(store.Path(QStringLiteral("Projects.txt"))).constData(), 0600),
+            0);
         ScriptedDialogs dialogs;
         QVERIFY(!LoadProjects());
         QCOMPARE(dialogs.Asked().size(), 1);
@@ -333,9 +378,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("firstName");
         QTest::newRow("subjects") << "Subjects.txt" << QByteArray("\xEF\xBB\xBF\"Art\",255\r\n")
                                   << "Art";
-        QTest::newRow("projects")
-            << "Projects.txt" << QByteArray("\xEF\xBB\xBF" "12\r\n3,\"Essay\",\"Art\",1,0,0,\"\"\r\n")
-            << "Essay";
+        QTest::newRow("projects") << "Projects.txt"
+                                  << QByteArray("\xEF\xBB\xBF"
+                                                "12\r\n3,\"Essay\",\"Art\",1,0,0,\"\"\r\n")
+                                  << "Essay";
     }
     void aByteOrderMarkIsNoPartOfTheFirstField()
     {
