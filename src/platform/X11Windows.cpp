@@ -26,8 +26,11 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
 
 void SkipTaskbar(QWidget* window)
 {
+    // The offscreen platform offers the X11 interface too, without a
+    // connection behind it.
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !window->isVisible())
+    if (!x11 || !x11->connection() || QGuiApplication::platformName() != QLatin1String("xcb")
+        || !window->isVisible())
         return;
     xcb_connection_t* connection = x11->connection();
     const xcb_window_t id = xcb_window_t(window->winId());
