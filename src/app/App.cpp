@@ -5,10 +5,10 @@
 #include "model/Tables.h"
 #include "platform/Dialogs.h"
 #include "platform/Host.h"
-#include "windows/MenuButF.h"
 #include "store/SettingsFile.h"
-#include "store/ViewFile.h"
 #include "store/Unsaved.h"
+#include "store/ViewFile.h"
+#include "windows/MenuButF.h"
 
 #include <QDialog>
 #include <QFont>
@@ -113,7 +113,7 @@ void App::ChooseWording(quint8 daysView)
 
 namespace MainM {
 
-void QuitPlanner()
+void QuitPlanner(QuitAsking asking)
 {
     // Without windows (a program run without a display) there is none to close.
     const bool windows = qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
@@ -127,7 +127,10 @@ void QuitPlanner()
             break; // it would not close
         modal = next;
     }
-    for (QStringList unsaved = UnsavedFiles(); !unsaved.isEmpty(); unsaved = UnsavedFiles()) {
+    if (asking == QuitAsking::Nobody)
+        SaveUnsavedFiles();
+    for (QStringList unsaved = asking == QuitAsking::User ? UnsavedFiles() : QStringList();
+         !unsaved.isEmpty(); unsaved = UnsavedFiles()) {
         const QString names = QLocale().createSeparatedList(unsaved);
         if (!platform::AskRetryOrQuit(
                 QCoreApplication::translate("MainM", "Duetide has not been able to save %1.")

@@ -41,7 +41,9 @@ namespace MainM {
 
 // Ends the run. Modal windows close first as their Escape would (an editor's
 // unsaved typing is dropped); a data file whose save failed is tried again,
-// or left unsaved when the user says so.
-void QuitPlanner();
+// or left unsaved when the user says so. With nobody to ask (a log-out, a
+// shutdown), each such file is tried once more.
+enum class QuitAsking { User, Nobody };
+void QuitPlanner(QuitAsking asking = QuitAsking::User);
 
 } // namespace MainM

@@ -3,11 +3,12 @@
 #include "app/InstanceChannel.h"
 #include "app/StartUp.h"
 #include "cli/CommandLine.h"
+#include "platform/EndSignals.h"
 #include "platform/Host.h"
 #include "store/StoreLock.h"
 
-#include <cstdio>
 #include "windows/MenuButF.h"
+#include <cstdio>
 
 namespace {
 
@@ -15,7 +16,8 @@ namespace {
 // user chose.
 bool HasDisplay()
 {
-    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+    return !qEnvironmentVariableIsEmpty("DISPLAY")
+           || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
            || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 }
 
@@ -47,6 +49,9 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "xcb");
 
     App app(argc, argv);
+    // A log-out or shutdown ends the planner as its X button does, with
+    // nobody there to answer a question.
+    platform::OnEndSignals(&app, [] { MainM::QuitPlanner(MainM::QuitAsking::Nobody); });
     MenuButF::Get(); // the default window: its Open runs the start-up
     const int status = platform::QuitRequested() ? 0 : app.exec();
     MenuButF::Discard();

@@ -14,9 +14,9 @@ namespace MainM {
 
 namespace {
 
-constexpr StoreFile AllFiles[] = {StoreFile::Subjects, StoreFile::Projects, StoreFile::Settings,
-                                  StoreFile::View, StoreFile::CalendarItems,
-                                  StoreFile::Calendars, StoreFile::Reminders};
+constexpr StoreFile AllFiles[] = {
+    StoreFile::Subjects,      StoreFile::Projects,  StoreFile::Settings, StoreFile::View,
+    StoreFile::CalendarItems, StoreFile::Calendars, StoreFile::Reminders};
 
 QSet<StoreFile>& Marked()
 {
@@ -81,6 +81,10 @@ void OnSaved(std::function<void(StoreFile)> handler)
 
 bool SaveStoreFile(StoreFile file)
 {
+    // Marked before it is written: a failed save is told in a message that
+    // waits for the user, and a quit or a log-out meanwhile must find the
+    // file unsaved to save it again.
+    MarkUnsaved(file, true);
     const bool saved = Write(file);
     MarkUnsaved(file, !saved);
     SaveUnsavedFiles(file);
