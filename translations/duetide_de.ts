@@ -366,10 +366,6 @@
         <translation>Gibt es sie noch nicht, legen Sie sie bitte auf der obersten Ebene des Laufwerks an.</translation>
     </message>
     <message>
-        <source>no data store was found</source>
-        <translation>kein Datenspeicher gefunden</translation>
-    </message>
-    <message>
         <source>A deadline planner that keeps coursework due dates in view at the edge of the screen.</source>
         <translation>Ein Terminplaner, der Abgabetermine am Bildschirmrand im Blick behält.</translation>
     </message>
@@ -860,6 +856,22 @@
     <message>
         <source>Not Now</source>
         <translation>Nicht jetzt</translation>
+    </message>
+    <message>
+        <source>Duetide cannot save in the data store at %1: %2.</source>
+        <translation>Duetide kann im Datenspeicher %1 nicht speichern: %2.</translation>
+    </message>
+    <message>
+        <source>no data store was found in %1. Start Duetide once to make one there, or name one with --store FOLDER.</source>
+        <translation>in %1 wurde kein Datenspeicher gefunden. Starten Sie Duetide einmal, um dort einen anzulegen, oder nennen Sie einen mit --store ORDNER.</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> oder </translation>
+    </message>
+    <message>
+        <source>Use the data store in this folder, for the planner and every option alike, instead of the one found beside the program. The planner makes it when missing.</source>
+        <translation>Den Datenspeicher in diesem Ordner benutzen, für den Planer wie für jede Option, statt des neben dem Programm gefundenen. Der Planer legt ihn an, wenn er fehlt.</translation>
     </message>
 </context>
 <context>

@@ -366,10 +366,6 @@
         <translation>Si aún no existen, créelas en el nivel superior de la unidad.</translation>
     </message>
     <message>
-        <source>no data store was found</source>
-        <translation>no se encontró ninguna carpeta de datos</translation>
-    </message>
-    <message>
         <source>A deadline planner that keeps coursework due dates in view at the edge of the screen.</source>
         <translation>Un planificador que mantiene a la vista las fechas de entrega en el borde de la pantalla.</translation>
     </message>
@@ -860,6 +856,22 @@
     <message>
         <source>Not Now</source>
         <translation>Ahora no</translation>
+    </message>
+    <message>
+        <source>Duetide cannot save in the data store at %1: %2.</source>
+        <translation>Duetide no puede guardar en la carpeta de datos %1: %2.</translation>
+    </message>
+    <message>
+        <source>no data store was found in %1. Start Duetide once to make one there, or name one with --store FOLDER.</source>
+        <translation>no se encontró ninguna carpeta de datos en %1. Inicie Duetide una vez para crear una allí, o indique una con --store CARPETA.</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> o </translation>
+    </message>
+    <message>
+        <source>Use the data store in this folder, for the planner and every option alike, instead of the one found beside the program. The planner makes it when missing.</source>
+        <translation>Usar la carpeta de datos de esta carpeta, para el planificador y para cada opción, en lugar de la que está junto al programa. El planificador la crea si falta.</translation>
     </message>
 </context>
 <context>

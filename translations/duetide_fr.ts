@@ -366,10 +366,6 @@
         <translation>S&apos;ils n&apos;existent pas encore, créez-les à la racine du disque.</translation>
     </message>
     <message>
-        <source>no data store was found</source>
-        <translation>aucun dossier de données trouvé</translation>
-    </message>
-    <message>
         <source>A deadline planner that keeps coursework due dates in view at the edge of the screen.</source>
         <translation>Un planificateur qui garde les échéances des devoirs en vue au bord de l&apos;écran.</translation>
     </message>
@@ -860,6 +856,22 @@
     <message>
         <source>Not Now</source>
         <translation>Pas maintenant</translation>
+    </message>
+    <message>
+        <source>Duetide cannot save in the data store at %1: %2.</source>
+        <translation>Duetide ne peut pas enregistrer dans le dossier de données %1 : %2.</translation>
+    </message>
+    <message>
+        <source>no data store was found in %1. Start Duetide once to make one there, or name one with --store FOLDER.</source>
+        <translation>aucun dossier de données trouvé dans %1. Lancez Duetide une fois pour en créer un là, ou indiquez-en un avec --store DOSSIER.</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> ou </translation>
+    </message>
+    <message>
+        <source>Use the data store in this folder, for the planner and every option alike, instead of the one found beside the program. The planner makes it when missing.</source>
+        <translation>Utiliser le dossier de données de ce dossier, pour le planificateur comme pour chaque option, au lieu de celui trouvé à côté du programme. Le planificateur le crée s&apos;il manque.</translation>
     </message>
 </context>
 <context>

@@ -130,6 +130,26 @@ QString CannotSave(const StoreSearch& search)
         .arg(QDir::toNativeSeparators(search.unwritable.NativePath()), search.reason);
 }
 
+QString& StoreFolderChosen()
+{
+    static QString folder;
+    return folder;
+}
+
+// Whether the window's start-up could make a store in the anchor: it can
+// write there, and no file stands where a folder of the store must go.
+bool CouldMakeStoreIn(const FolderItem& anchor)
+{
+    const QList<FolderItem> company = anchor.ItemsNamed(CompanyFolderName);
+    if (company.isEmpty())
+        return anchor.Writable();
+    if (!company.constFirst().FolderOrLinkToOne())
+        return false;
+    const QList<FolderItem> store = company.constFirst().ItemsNamed(StoreFolderName);
+    return store.isEmpty() ? company.constFirst().Writable()
+                           : store.constFirst().FolderOrLinkToOne();
+}
+
 PlannerMessage& StartRequest()
 {
     static PlannerMessage request{RaiseCommand, {}};
@@ -281,7 +301,10 @@ bool CreateFileHolding(const FolderItem& file, const QByteArray& content)
 
 bool Main()
 {
-    if (!FindDataPath()) {
+    const bool found = FindDataPath();
+    if (!found && !StoreFolderChosen().isEmpty())
+        return false; // the folder asked for, and no other
+    if (!found) {
         if (!platform::AskYesNo(tr("Your data store could not be found. Would you like to find "
                                    "it yourself?")))
             return false;
@@ -319,16 +342,43 @@ bool Main()
     return true;
 }
 
-bool LocateDataStore()
+bool LocateDataStore(QStringList* lookedIn)
 {
-    const FolderItem anchor = AnchorFolder();
-    FolderItem store = SystemFolder(anchor) ? FolderItem() : ExistingStoreIn(anchor);
-    if (store.IsNull())
-        store = ExistingStoreIn(FolderItem::FromPath(platform::HomeFolder()));
-    if (store.IsNull())
+    QStringList looked;
+    const auto found = [&looked, lookedIn](const FolderItem& store, const QString& where) {
+        if (!store.IsNull()) {
+            DataRoot = store;
+            return true;
+        }
+        looked << QDir::toNativeSeparators(where);
+        if (lookedIn)
+            *lookedIn = looked;
         return false;
-    DataRoot = store;
-    return true;
+    };
+    if (!StoreFolderChosen().isEmpty()) {
+        const FolderItem chosen = FolderItem::FromPath(StoreFolderChosen());
+        return found(chosen.FolderOrLinkToOne() ? chosen : FolderItem(), chosen.NativePath());
+    }
+    // As the planner's start-up: beside the program, where it would make
+    // its store; the home folder only where it would go there instead.
+    const FolderItem anchor = AnchorFolder();
+    const QString atAnchor =
+        anchor.NativePath() + u'/' + CompanyFolderName + u'/' + StoreFolderName;
+    if (!SystemFolder(anchor)) {
+        const FolderItem store = ExistingStoreIn(anchor);
+        if (!store.IsNull() || CouldMakeStoreIn(anchor))
+            return found(store, atAnchor);
+        looked << QDir::toNativeSeparators(atAnchor);
+    }
+    const FolderItem home = FolderItem::FromPath(platform::HomeFolder());
+    return found(ExistingStoreIn(home),
+                 home.NativePath() + u'/' + CompanyFolderName + u'/' + StoreFolderName);
+}
+
+void UseStoreFolder(const QString& folder)
+{
+    StoreFolderChosen() =
+        folder.isEmpty() ? QString() : QDir::cleanPath(QDir(folder).absolutePath());
 }
 
 void AskAtStart(const PlannerMessage& request)
@@ -338,6 +388,17 @@ void AskAtStart(const PlannerMessage& request)
 
 bool FindDataPath()
 {
+    if (!StoreFolderChosen().isEmpty()) {
+        QDir().mkpath(StoreFolderChosen());
+        const FolderItem chosen = FolderItem::FromPath(StoreFolderChosen());
+        if (const QString reason = chosen.WhyNotWritable(); !reason.isEmpty()) {
+            platform::ShowMessage(tr("Duetide cannot save in the data store at %1: %2.")
+                                      .arg(QDir::toNativeSeparators(StoreFolderChosen()), reason));
+            return false;
+        }
+        DataRoot = chosen;
+        return true;
+    }
     const FolderItem anchor = AnchorFolder();
     const FolderItem home = FolderItem::FromPath(platform::HomeFolder());
     const bool anchorIsHome = home.NativePath() == anchor.NativePath();

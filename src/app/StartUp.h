@@ -5,6 +5,7 @@
 #include "platform/FolderItem.h"
 
 #include <QString>
+#include <QStringList>
 
 // From program start to the first display of the list: find or create the
 // data store, make sure its two essential files exist, load, display.
@@ -15,11 +16,16 @@ namespace MainM {
 bool Main();
 
 // Looks for "Ferrowind/Duetide" beside the program and creates it when
-// missing; sets DataRoot on success.
+// missing; sets DataRoot on success. A folder named by UseStoreFolder is the
+// store, made when missing.
 bool FindDataPath();
-// Finds the store the planner would use, without making anything or asking
-// anything; sets DataRoot. For the command line, which only reads.
-bool LocateDataStore();
+// Finds the store the planner would use, in the same places, without
+// making anything or asking anything; sets DataRoot. For the command line.
+// When there is none, `lookedIn` gets the store folders it looked for.
+bool LocateDataStore(QStringList* lookedIn = nullptr);
+// The store in this folder, for the planner and the command line alike
+// (--store); empty: found as usual.
+void UseStoreFolder(const QString& folder);
 // What this start asks of the planner: by default to come forward; a
 // planner already running on the store is handed the request instead.
 void AskAtStart(const PlannerMessage& request);

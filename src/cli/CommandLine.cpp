@@ -3,19 +3,19 @@
 
 #include "ProjectList.h"
 #include "app/InstanceChannel.h"
+#include "app/StartUp.h"
 #include "calendar/CalendarFetch.h"
 #include "calendar/CalendarImport.h"
 #include "calendar/Calendars.h"
-#include "model/Tables.h"
-#include "app/StartUp.h"
 #include "list/DisplayList.h"
+#include "model/Tables.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "store/CalendarFiles.h"
 #include "store/ProjectsFile.h"
 #include "store/SafeRead.h"
-#include "store/StoreLock.h"
 #include "store/SettingsFile.h"
+#include "store/StoreLock.h"
 #include "store/SubjectsFile.h"
 
 #include <QCommandLineParser>
@@ -54,16 +54,28 @@ void AnswerWithoutWindows()
     });
 }
 
+// The store the planner would use; false, with where it was looked for and
+// how to make one printed, when there is none.
+bool FindStore()
+{
+    QStringList lookedIn;
+    if (LocateDataStore(&lookedIn))
+        return true;
+    for (QString& place : lookedIn)
+        place = u'"' + place + u'"';
+    Print(stderr, QStringLiteral("duetide: %1\n")
+                      .arg(tr("no data store was found in %1. Start Duetide once to make one "
+                              "there, or name one with --store FOLDER.")
+                               .arg(lookedIn.join(tr(" or ")))));
+    return false;
+}
+
 // The store the planner would use, its tables loaded, for reading only;
 // false (the reason printed) when it cannot be found or read.
 bool OpenStoreToRead()
 {
     AnswerWithoutWindows();
-    if (!LocateDataStore()) {
-        Print(stderr, QStringLiteral("duetide: %1\n").arg(tr("no data store was found")));
-        return false;
-    }
-    return LoadSubjects() && LoadProjects();
+    return FindStore() && LoadSubjects() && LoadProjects();
 }
 
 int ListProjects(bool asJson)
@@ -73,7 +85,8 @@ int ListProjects(bool asJson)
     LoadSettings();
     SortList();
     const QList<ListedProject> projects = OpenProjects();
-    Print(stdout, asJson ? QString::fromUtf8(ProjectListJson(projects)) : ProjectListText(projects));
+    Print(stdout,
+          asJson ? QString::fromUtf8(ProjectListJson(projects)) : ProjectListText(projects));
     return 0;
 }
 
@@ -87,12 +100,14 @@ int ExportIcs(const QString& file, const QString& subject, bool tasks)
 {
     if (!OpenStoreToRead())
         return 1;
-    if (!subject.isEmpty() && FindSubject(subject)->SName.compare(subject, Qt::CaseInsensitive) != 0)
+    if (!subject.isEmpty()
+        && FindSubject(subject)->SName.compare(subject, Qt::CaseInsensitive) != 0)
         return Fail(tr("there is no subject \"%1\"").arg(subject));
     int items = 0;
     if (const QString reason = WriteCalendarFile(file, subject, tasks, &items); !reason.isEmpty())
         return Fail(tr("could not write \"%1\": %2").arg(QDir::toNativeSeparators(file), reason));
-    Print(stdout, tr("Exported %1 projects to %2").arg(items).arg(QDir::toNativeSeparators(file)) + u'\n');
+    Print(stdout,
+          tr("Exported %1 projects to %2").arg(items).arg(QDir::toNativeSeparators(file)) + u'\n');
     return 0;
 }
 
@@ -103,7 +118,8 @@ std::optional<QByteArray> ReadCalendarSource(const QString& source)
         const FetchedCalendar fetched = FetchCalendarNow(source);
         if (fetched.error.isEmpty())
             return fetched.bytes;
-        Fail(tr("could not read the calendar from %1: %2").arg(ShownAddress(source), fetched.error));
+        Fail(
+            tr("could not read the calendar from %1: %2").arg(ShownAddress(source), fetched.error));
         return std::nullopt;
     }
     const FileReading file = ReadWholeFile(source, MaxCalendarSize);
@@ -119,7 +135,8 @@ int HandCalendarOver(const QByteArray& bytes, const QStringList& arguments)
 {
     QTemporaryFile copy(QDir::temp().filePath(QStringLiteral("duetide-calendar-XXXXXX.ics")));
     if (!copy.open() || copy.write(bytes) != bytes.size() || !copy.flush())
-        return Fail(tr("could not hand the calendar to the running planner: %1").arg(copy.errorString()));
+        return Fail(
+            tr("could not hand the calendar to the running planner: %1").arg(copy.errorString()));
     QString answer;
     if (!HandToRunningPlanner(DataRoot.NativePath(),
                               {ImportCalendarCommand, QStringList{copy.fileName()} + arguments},
@@ -141,14 +158,16 @@ int ImportIcs(const QString& source, const QString& subject, bool allDates)
     if (const CalendarReading reading = ReadCalendar(*bytes, platform::CurrentDate());
         !reading.error.isEmpty())
         return Fail(tr("could not import %1: %2").arg(ShownAddress(source), reading.error));
-    if (!LocateDataStore())
-        return Fail(tr("no data store was found"));
+    if (!FindStore())
+        return 1;
     const QString folder = DataRoot.NativePath();
     const LockAttempt lock = LockStore(folder);
     if (lock.state == LockState::HeldHere)
-        return HandCalendarOver(*bytes, {source, subject, allDates ? QStringLiteral("all") : QString()});
+        return HandCalendarOver(*bytes,
+                                {source, subject, allDates ? QStringLiteral("all") : QString()});
     if (lock.state == LockState::HeldElsewhere)
-        return Fail(tr("the data store is in use by Duetide on the computer \"%1\"").arg(lock.owner.host));
+        return Fail(
+            tr("the data store is in use by Duetide on the computer \"%1\"").arg(lock.owner.host));
     if (lock.state != LockState::Ours)
         return Fail(tr("the data store could not be used: %1").arg(lock.reason));
     const auto unlock = qScopeGuard([] { UnlockStore(); });
@@ -189,8 +208,14 @@ CommandLine RunCommandLine(const QStringList& arguments)
         QStringLiteral("name"));
     const QCommandLineOption tasks(QStringLiteral("tasks"),
                                    tr("With --export-ics: as tasks (to-dos), not events."));
-    const QCommandLineOption all(QStringLiteral("all"),
-                                 tr("With --import-ics: past items too, not only those due from today."));
+    const QCommandLineOption all(
+        QStringLiteral("all"),
+        tr("With --import-ics: past items too, not only those due from today."));
+    const QCommandLineOption store(
+        QStringLiteral("store"),
+        tr("Use the data store in this folder, for the planner and every option alike, instead "
+           "of the one found beside the program. The planner makes it when missing."),
+        QStringLiteral("folder"));
     parser.addOption(list);
     parser.addOption(json);
     parser.addOption(exportIcs);
@@ -198,9 +223,11 @@ CommandLine RunCommandLine(const QStringList& arguments)
     parser.addOption(subject);
     parser.addOption(tasks);
     parser.addOption(all);
-    parser.addPositionalArgument(QStringLiteral("file"),
-                                 tr("A subject transfer file (.dtxf) or a calendar (.ics) to import."),
-                                 QStringLiteral("[file]"));
+    parser.addOption(store);
+    parser.addPositionalArgument(
+        QStringLiteral("file"),
+        tr("A subject transfer file (.dtxf) or a calendar (.ics) to import."),
+        QStringLiteral("[file]"));
 
     const auto wrong = [&parser](const QString& error) {
         Print(stderr, QStringLiteral("duetide: %1\n\n%2").arg(error, parser.helpText()));
@@ -228,11 +255,12 @@ CommandLine RunCommandLine(const QStringList& arguments)
         return wrong(tr("--all goes with --import-ics."));
     if (parser.isSet(subject) && !parser.isSet(exportIcs) && !parser.isSet(importIcs))
         return wrong(tr("--subject goes with --export-ics or --import-ics."));
+    UseStoreFolder(parser.value(store));
     if (parser.isSet(list))
         return {ListProjects(parser.isSet(json)), {}};
     if (parser.isSet(exportIcs))
-        return {ExportIcs(QFileInfo(parser.value(exportIcs)).absoluteFilePath(), parser.value(subject),
-                          parser.isSet(tasks)),
+        return {ExportIcs(QFileInfo(parser.value(exportIcs)).absoluteFilePath(),
+                          parser.value(subject), parser.isSet(tasks)),
                 {}};
     if (parser.isSet(importIcs)) {
         const QString source = parser.value(importIcs);

@@ -19,7 +19,8 @@ struct CommandLine
 };
 
 // Reads the options, does what they ask (printing to standard output, and
-// errors to standard error) and says whether the planner is to start.
+// errors to standard error) and says whether the planner is to start. A
+// store named with --store is the planner's too (UseStoreFolder).
 CommandLine RunCommandLine(const QStringList& arguments);
 
 } // namespace MainM

@@ -2,6 +2,7 @@
 // The command line of the real program, run with no display at all: the
 // options must work there, print where they should and create nothing.
 #include "model/DayNumbers.h"
+#include "support/PlannerProcess.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -15,6 +16,8 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
 
 namespace {
 
@@ -78,12 +81,19 @@ private Q_SLOTS:
 
     void optionsThatEndTheRun_data()
     {
+        // Where the planner would make it, and what to do.
+        const QString NoStore = QStringLiteral("duetide: no data store was found in \"%1\". Start "
+                                               "Duetide once to make one there, or name one with "
+                                               "--store FOLDER.\n")
+                                    .arg(QDir::cleanPath(Store()));
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("out");
         QTest::addColumn<QString>("err");
-        QTest::newRow("--version") << QStringList{"--version"} << 0 << "Duetide 1.3.0\n" << "";
-        QTest::newRow("--help") << QStringList{"--help"} << 0 << "Usage: " << "";
+        QTest::newRow("--version") << QStringList{"--version"} << 0 << "Duetide 1.3.0\n"
+                                   << "";
+        QTest::newRow("--help") << QStringList{"--help"} << 0 << "Usage: "
+                                << "";
         QTest::newRow("an unknown option") << QStringList{"--bogus"} << 2 << ""
                                            << "duetide: Unknown option 'bogus'.";
         QTest::newRow("--json alone") << QStringList{"--json"} << 2 << ""
@@ -92,27 +102,28 @@ private Q_SLOTS:
                                        << "duetide: --tasks goes with --export-ics.";
         QTest::newRow("--all alone") << QStringList{"--all"} << 2 << ""
                                      << "duetide: --all goes with --import-ics.";
-        QTest::newRow("--subject alone") << QStringList{"--subject", "Art"} << 2 << ""
-                                         << "duetide: --subject goes with --export-ics or --import-ics.";
-        const QString calendar = QStringLiteral(DUETIDE_TESTS_DIR "/data/calendars/learning_platform.ics");
-        QTest::newRow("--import-ics without a store") << QStringList{"--import-ics", calendar} << 1 << ""
-                                                      << "duetide: no data store was found\n";
+        QTest::newRow("--subject alone")
+            << QStringList{"--subject", "Art"} << 2 << ""
+            << "duetide: --subject goes with --export-ics or --import-ics.";
+        const QString calendar =
+            QStringLiteral(DUETIDE_TESTS_DIR "/data/calendars/learning_platform.ics");
+        QTest::newRow("--import-ics without a store")
+            << QStringList{"--import-ics", calendar} << 1 << "" << NoStore;
         const QString notACalendar = QStringLiteral(DUETIDE_TESTS_DIR "/CMakeLists.txt");
         QTest::newRow("--import-ics of another file")
             << QStringList{"--import-ics", notACalendar} << 1 << ""
-            << QStringLiteral("duetide: could not import %1: it is not a calendar\n").arg(notACalendar);
+            << QStringLiteral("duetide: could not import %1: it is not a calendar\n")
+                   .arg(notACalendar);
         QTest::newRow("--import-ics of nothing")
             << QStringList{"--import-ics", "/nonexistent/school.ics"} << 1 << ""
             << "duetide: could not read \"/nonexistent/school.ics\": ";
         QTest::newRow("--export-ics without a store")
-            << QStringList{"--export-ics", "out.ics"} << 1 << ""
-            << "duetide: no data store was found\n";
+            << QStringList{"--export-ics", "out.ics"} << 1 << "" << NoStore;
         QTest::newRow("two files") << QStringList{"a.dtxf", "b.dtxf"} << 2 << ""
                                    << "duetide: Only one file";
         QTest::newRow("no display, no option") << QStringList{} << 1 << ""
                                                << "duetide: there is no display";
-        QTest::newRow("--list without a store") << QStringList{"--list"} << 1 << ""
-                                                << "duetide: no data store was found\n";
+        QTest::newRow("--list without a store") << QStringList{"--list"} << 1 << "" << NoStore;
     }
     void optionsThatEndTheRun()
     {
@@ -155,7 +166,8 @@ private Q_SLOTS:
         QVERIFY(lines[1].contains(QLatin1String("Essay")));
         QVERIFY(lines[1].contains(QLatin1String("20%")));
         QVERIFY(lines[2].contains(QLatin1String("Portfolio")));
-        QCOMPARE(lines[1].indexOf(QLatin1String("History")), lines[2].indexOf(QLatin1String("Art")));
+        QCOMPARE(lines[1].indexOf(QLatin1String("History")),
+                 lines[2].indexOf(QLatin1String("Art")));
 
         const Run json = Duetide({QStringLiteral("--list"), QStringLiteral("--json")});
         QCOMPARE(json.status, 0);
@@ -211,8 +223,8 @@ private Q_SLOTS:
         QCOMPARE(tasks[1].split(u'\t')[0], QStringLiteral("VTODO"));
         QCOMPARE(tasks[1].split(u'\t')[1], QStringLiteral("project-1-%1@duetide").arg(id));
 
-        const Run unknown = Duetide({QStringLiteral("--export-ics"), ics, QStringLiteral("--subject"),
-                                     QStringLiteral("Latin")});
+        const Run unknown = Duetide({QStringLiteral("--export-ics"), ics,
+                                     QStringLiteral("--subject"), QStringLiteral("Latin")});
         QCOMPARE(unknown.status, 1);
         QCOMPARE(unknown.err, QStringLiteral("duetide: there is no subject \"Latin\"\n"));
     }
@@ -229,10 +241,11 @@ private Q_SLOTS:
         failing.insert(QStringLiteral("LD_PRELOAD"), qEnvironmentVariable("DUETIDE_FAILING_READS"));
         failing.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("verify_asan_link_order=0"));
         failing.insert(QStringLiteral("DUETIDE_FAILING_FILE"), QStringLiteral("Store ID.txt"));
-        const Run run =
-            Duetide({QStringLiteral("--export-ics"), m_dir.filePath(QStringLiteral("x.ics"))}, failing);
+        const Run run = Duetide(
+            {QStringLiteral("--export-ics"), m_dir.filePath(QStringLiteral("x.ics"))}, failing);
         QCOMPARE(run.status, 1);
-        QVERIFY2(run.err.endsWith(QLatin1String(": the data store has no identity\n")), qPrintable(run.err));
+        QVERIFY2(run.err.endsWith(QLatin1String(": the data store has no identity\n")),
+                 qPrintable(run.err));
         QCOMPARE(FileContent(identity), before);
     }
 
@@ -248,17 +261,21 @@ private Q_SLOTS:
         // The count line and the two open projects, the delivered one archived.
         QCOMPARE(FileContent(Store(QStringLiteral("Projects.txt"))).count("\r\n"), 3);
 
-        const QString school = QStringLiteral(DUETIDE_TESTS_DIR "/data/calendars/learning_platform.ics");
-        const Run first = Duetide({QStringLiteral("--import-ics"), school, QStringLiteral("--all")});
+        const QString school =
+            QStringLiteral(DUETIDE_TESTS_DIR "/data/calendars/learning_platform.ics");
+        const Run first =
+            Duetide({QStringLiteral("--import-ics"), school, QStringLiteral("--all")});
         QCOMPARE(first.err, QString());
         QCOMPARE(first.out,
                  QStringLiteral("Added 2 projects, updated 0. New subjects: HIST101, CHEM200.\n"));
         const QByteArray projects = FileContent(Store(QStringLiteral("Projects.txt")));
         QVERIFY(projects.contains("\"Lab report 3 is due\",\"CHEM200\""));
         QVERIFY(FileContent(Store(QStringLiteral("Subjects.txt"))).contains("\"HIST101\""));
-        QVERIFY(FileContent(Store(QStringLiteral("Calendar Items.txt"))).contains("1235%40platform.example.edu"));
+        QVERIFY(FileContent(Store(QStringLiteral("Calendar Items.txt")))
+                    .contains("1235%40platform.example.edu"));
 
-        const Run second = Duetide({QStringLiteral("--import-ics"), school, QStringLiteral("--all")});
+        const Run second =
+            Duetide({QStringLiteral("--import-ics"), school, QStringLiteral("--all")});
         QCOMPARE(second.out, QStringLiteral("Added 0 projects, updated 0.\n"));
         QCOMPARE(FileContent(Store(QStringLiteral("Projects.txt"))), projects);
         QVERIFY(!QFile::exists(Store(QStringLiteral("Duetide.lock"))));
@@ -279,20 +296,91 @@ private Q_SLOTS:
         QVERIFY(server.Running());
         const QString base = server.Address({});
 
-        const Run fetched = Duetide({QStringLiteral("--import-ics"), base + QStringLiteral("feed.ics?token=s3cret"),
-                                     QStringLiteral("--subject"), QStringLiteral("Art")});
+        const Run fetched =
+            Duetide({QStringLiteral("--import-ics"), base + QStringLiteral("feed.ics?token=s3cret"),
+                     QStringLiteral("--subject"), QStringLiteral("Art")});
         QCOMPARE(fetched.err, QString());
         QVERIFY2(fetched.out.startsWith(QLatin1String("Added ")), qPrintable(fetched.out));
-        QVERIFY(FileContent(Store(QStringLiteral("Projects.txt"))).contains("\"Weekly quiz\",\"Art\""));
+        QVERIFY(
+            FileContent(Store(QStringLiteral("Projects.txt"))).contains("\"Weekly quiz\",\"Art\""));
 
         for (const char* wrong : {"missing.ics?token=s3cret", "huge.ics?token=s3cret"}) {
-            const Run failed = Duetide({QStringLiteral("--import-ics"), base + QLatin1String(wrong)});
+            const Run failed =
+                Duetide({QStringLiteral("--import-ics"), base + QLatin1String(wrong)});
             QCOMPARE(failed.status, 1);
-            QVERIFY2(failed.err.startsWith(
-                         QStringLiteral("duetide: could not read the calendar from http://127.0.0.1/…: ")),
+            QVERIFY2(failed.err.startsWith(QStringLiteral(
+                         "duetide: could not read the calendar from http://127.0.0.1/…: ")),
                      qPrintable(failed.err));
             QVERIFY(!failed.err.contains(QLatin1String("s3cret")));
         }
+    }
+
+    // Another copy of the program looks where its own planner would keep
+    // the store, not in the home folder's; --store names one, for the
+    // command line and the planner alike.
+    void anotherCopyAndAStoreNamed()
+    {
+        const QString home = m_dir.filePath(QStringLiteral("home/Ferrowind/Duetide"));
+        QVERIFY(QDir().mkpath(home));
+        QFile homeProjects(home + QStringLiteral("/Projects.txt"));
+        QVERIFY(homeProjects.open(QIODevice::WriteOnly));
+        homeProjects.write("1\r\n0,\"Not this one\",\"Art\",46000,0,5,\"\"\r\n");
+        homeProjects.close();
+        QFile(home + QStringLiteral("/Subjects.txt")).open(QIODevice::WriteOnly);
+        QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("067890"))));
+        const QString copy = m_dir.filePath(QStringLiteral("067890/duetide"));
+        QVERIFY(QFile::copy(Program(), copy));
+        const auto run = [&copy](const QStringList& arguments) {
+            QProcess duetide;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.remove(QStringLiteral("DISPLAY"));
+            env.insert(QStringLiteral("HOME"),
+                       QFileInfo(copy).dir().filePath(QStringLiteral("../home")));
+            duetide.setProcessEnvironment(env);
+            duetide.start(copy, arguments);
+            duetide.waitForFinished(30000);
+            return Run{duetide.exitCode(), QString::fromUtf8(duetide.readAllStandardOutput()),
+                       QString::fromUtf8(duetide.readAllStandardError())};
+        };
+
+        const Run alone = run({QStringLiteral("--list")});
+        QCOMPARE(alone.status, 1);
+        QVERIFY2(alone.err.contains(
+                     QDir::cleanPath(m_dir.filePath(QStringLiteral("067890/Ferrowind/Duetide")))),
+                 qPrintable(alone.err));
+        QCOMPARE(alone.out, QString());
+
+        const Run named = run({QStringLiteral("--list"), QStringLiteral("--store"), Store()});
+        QCOMPARE(named.status, 0);
+        QVERIFY2(named.out.contains(QLatin1String("Essay")), qPrintable(named.out));
+        QVERIFY(!named.out.contains(QLatin1String("Not this one")));
+        QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("067890/Ferrowind"))));
+        QVERIFY(run({QStringLiteral("--help")}).out.contains(QLatin1String("--store <folder>")));
+    }
+
+    // A planner started with --store from one copy, and the command line of
+    // another with the same --store: one store, so the command line hands
+    // its calendar over to the planner.
+    void thePlannerAndTheCommandLineShareANamedStore()
+    {
+        PlannerProcess planner(QStringLiteral("078901"));
+        const QString store = planner.Path(QStringLiteral("school/Duetide"));
+        planner.Environment().insert(QStringLiteral("QT_QPA_PLATFORM"),
+                                     QStringLiteral("offscreen"));
+        planner.Start({QStringLiteral("--store"), store});
+        QVERIFY(WaitUntil([&] { return QFile::exists(store + QStringLiteral("/Duetide.lock")); }));
+        QVERIFY(!QFile::exists(planner.StorePath()));
+        const QString school =
+            QStringLiteral(DUETIDE_TESTS_DIR "/data/calendars/learning_platform.ics");
+        const Run handed = Duetide({QStringLiteral("--import-ics"), school, QStringLiteral("--all"),
+                                    QStringLiteral("--store"), store});
+        QCOMPARE(handed.err, QString());
+        QCOMPARE(handed.status, 0);
+        QVERIFY(WaitUntil([&] {
+            return FileContent(store + QStringLiteral("/Projects.txt")).contains("Lab report 3");
+        }));
+        planner.Signal(SIGTERM);
+        QVERIFY(planner.WaitForExit());
     }
 };
 
