@@ -305,7 +305,10 @@ bool SaveMerging(const QString& name, const std::function<QByteArray()>& content
             news << merge(save.lastKnown, save.onDisk);
             continue;
         }
-        // The tables hold everything the file held; the next round writes them.
+        // The tables hold everything the file held; the next round writes
+        // them. What the file held stays the base: if the damage goes on
+        // meanwhile, the next look must not take the damaged file for ours.
+        KnownFiles()[path].bytes = save.lastKnown;
         news << DamageText(path, damage) + u' ' + tr("Duetide has written its records back.");
         if (const QString copy = KeepDamagedCopy(name, save.onDisk, access); !copy.isEmpty())
             news << tr("What was there is kept in \"%1\".").arg(QDir::toNativeSeparators(copy));
