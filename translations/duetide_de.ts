@@ -70,6 +70,10 @@
         <source>&quot;%1&quot; is on the list again, as Complete.</source>
         <translation>„%1“ ist wieder in der Liste, als Fertig.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; cannot be brought back: %2.</source>
+        <translation>„%1“ kann nicht zurückgeholt werden: %2.</translation>
+    </message>
 </context>
 <context>
     <name>CalendarLinksBox</name>
@@ -872,6 +876,30 @@
     <message>
         <source>Use the data store in this folder, for the planner and every option alike, instead of the one found beside the program. The planner makes it when missing.</source>
         <translation>Den Datenspeicher in diesem Ordner benutzen, für den Planer wie für jede Option, statt des neben dem Programm gefundenen. Der Planer legt ihn an, wenn er fehlt.</translation>
+    </message>
+    <message>
+        <source>its items are nested too deeply</source>
+        <translation>ihre Einträge sind zu tief verschachtelt</translation>
+    </message>
+    <message>
+        <source>it has a line too long to be a calendar&apos;s</source>
+        <translation>sie hat eine Zeile, die für einen Kalender zu lang ist</translation>
+    </message>
+    <message>
+        <source>it has a time zone that changes more often than every day</source>
+        <translation>sie hat eine Zeitzone, die sich öfter als täglich ändert</translation>
+    </message>
+    <message>
+        <source>Duetide cannot add the project: %1.</source>
+        <translation>Duetide kann das Projekt nicht hinzufügen: %1.</translation>
+    </message>
+    <message>
+        <source>the planner holds at most 32,768 open projects: deliver some before adding more</source>
+        <translation>der Planer fasst höchstens 32.768 offene Projekte: Geben Sie einige ab, bevor Sie weitere hinzufügen</translation>
+    </message>
+    <message>
+        <source>Duetide could not import &quot;%1&quot;: %2.</source>
+        <translation>Duetide konnte „%1“ nicht importieren: %2.</translation>
     </message>
 </context>
 <context>

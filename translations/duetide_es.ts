@@ -70,6 +70,10 @@
         <source>&quot;%1&quot; is on the list again, as Complete.</source>
         <translation>«%1» vuelve a estar en la lista, como Terminado.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; cannot be brought back: %2.</source>
+        <translation>«%1» no se puede recuperar: %2.</translation>
+    </message>
 </context>
 <context>
     <name>CalendarLinksBox</name>
@@ -872,6 +876,30 @@
     <message>
         <source>Use the data store in this folder, for the planner and every option alike, instead of the one found beside the program. The planner makes it when missing.</source>
         <translation>Usar la carpeta de datos de esta carpeta, para el planificador y para cada opción, en lugar de la que está junto al programa. El planificador la crea si falta.</translation>
+    </message>
+    <message>
+        <source>its items are nested too deeply</source>
+        <translation>sus elementos están anidados a demasiada profundidad</translation>
+    </message>
+    <message>
+        <source>it has a line too long to be a calendar&apos;s</source>
+        <translation>tiene una línea demasiado larga para un calendario</translation>
+    </message>
+    <message>
+        <source>it has a time zone that changes more often than every day</source>
+        <translation>tiene una zona horaria que cambia más de una vez al día</translation>
+    </message>
+    <message>
+        <source>Duetide cannot add the project: %1.</source>
+        <translation>Duetide no puede añadir el proyecto: %1.</translation>
+    </message>
+    <message>
+        <source>the planner holds at most 32,768 open projects: deliver some before adding more</source>
+        <translation>el planificador admite como máximo 32.768 proyectos abiertos: entregue algunos antes de añadir más</translation>
+    </message>
+    <message>
+        <source>Duetide could not import &quot;%1&quot;: %2.</source>
+        <translation>Duetide no pudo importar «%1»: %2.</translation>
     </message>
 </context>
 <context>

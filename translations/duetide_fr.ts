@@ -70,6 +70,10 @@
         <source>&quot;%1&quot; is on the list again, as Complete.</source>
         <translation>« %1 » est de nouveau dans la liste, comme Terminé.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; cannot be brought back: %2.</source>
+        <translation>« %1 » ne peut pas être rétabli : %2.</translation>
+    </message>
 </context>
 <context>
     <name>CalendarLinksBox</name>
@@ -872,6 +876,30 @@
     <message>
         <source>Use the data store in this folder, for the planner and every option alike, instead of the one found beside the program. The planner makes it when missing.</source>
         <translation>Utiliser le dossier de données de ce dossier, pour le planificateur comme pour chaque option, au lieu de celui trouvé à côté du programme. Le planificateur le crée s&apos;il manque.</translation>
+    </message>
+    <message>
+        <source>its items are nested too deeply</source>
+        <translation>ses éléments sont imbriqués trop profondément</translation>
+    </message>
+    <message>
+        <source>it has a line too long to be a calendar&apos;s</source>
+        <translation>elle contient une ligne trop longue pour un calendrier</translation>
+    </message>
+    <message>
+        <source>it has a time zone that changes more often than every day</source>
+        <translation>elle a un fuseau horaire qui change plus d&apos;une fois par jour</translation>
+    </message>
+    <message>
+        <source>Duetide cannot add the project: %1.</source>
+        <translation>Duetide ne peut pas ajouter le projet : %1.</translation>
+    </message>
+    <message>
+        <source>the planner holds at most 32,768 open projects: deliver some before adding more</source>
+        <translation>le planificateur contient au plus 32 768 projets ouverts : rendez-en avant d&apos;en ajouter d&apos;autres</translation>
+    </message>
+    <message>
+        <source>Duetide could not import &quot;%1&quot;: %2.</source>
+        <translation>Duetide n&apos;a pas pu importer « %1 » : %2.</translation>
     </message>
 </context>
 <context>

@@ -8,11 +8,12 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QHash>
 #include <QSet>
 #include <QTimeZone>
 
-
+#include <algorithm>
 #include <memory>
 
 namespace MainM {
@@ -24,10 +25,41 @@ QString tr(const char* text)
     return QCoreApplication::translate("MainM", text);
 }
 
-// Repeating items are followed this many steps at most in search of their
-// next occurrences, in all: a daily rule from long ago still finds today,
-// and no calendar of many rules can keep the reader busy.
+// Repeating items are followed this many occurrences at most, in all, and
+// for no longer than the calendar's time: a daily rule from long ago still
+// finds today, and no calendar of many rules can keep the reader busy.
 constexpr int MaxOccurrenceSteps = 100000;
+// Inside one search for the next occurrence libical steps by the rule's
+// unit (a second, a minute, ...) and cannot be stopped: the end of the
+// search is put no further than this many of its steps away.
+constexpr qint64 MaxStepsPerSearch = 200000;
+
+struct StepBudget
+{
+    int occurrences = MaxOccurrenceSteps;
+    QDeadlineTimer deadline{CalendarReadingMilliseconds};
+    bool Spent() const { return occurrences <= 0 || deadline.hasExpired(); }
+};
+
+qint64 SecondsOf(icalrecurrencetype_frequency frequency)
+{
+    switch (frequency) {
+    case ICAL_SECONDLY_RECURRENCE:
+        return 1;
+    case ICAL_MINUTELY_RECURRENCE:
+        return 60;
+    case ICAL_HOURLY_RECURRENCE:
+        return 3600;
+    case ICAL_DAILY_RECURRENCE:
+        return 86400;
+    case ICAL_WEEKLY_RECURRENCE:
+        return 7 * 86400;
+    case ICAL_MONTHLY_RECURRENCE:
+        return 31 * 86400;
+    default:
+        return 366 * 86400;
+    }
+}
 
 QString Text(const char* text)
 {
@@ -42,8 +74,8 @@ QString PropertyText(icalcomponent* item, icalproperty_kind kind)
 
 QString XProperty(icalcomponent* item, const char* name)
 {
-    for (icalproperty* property = icalcomponent_get_first_property(item, ICAL_X_PROPERTY);
-         property; property = icalcomponent_get_next_property(item, ICAL_X_PROPERTY)) {
+    for (icalproperty* property = icalcomponent_get_first_property(item, ICAL_X_PROPERTY); property;
+         property = icalcomponent_get_next_property(item, ICAL_X_PROPERTY)) {
         if (qstricmp(icalproperty_get_x_name(property), name) == 0)
             return Text(icalproperty_get_x(property));
     }
@@ -58,8 +90,8 @@ QDate LocalDate(const icaltimetype& time)
         return {};
     if (time.is_date || (!icaltime_is_utc(time) && !time.zone))
         return QDate(time.year, time.month, time.day);
-    const time_t moment = icaltime_as_timet_with_zone(time, time.zone ? time.zone
-                                                                      : icaltimezone_get_utc_timezone());
+    const time_t moment =
+        icaltime_as_timet_with_zone(time, time.zone ? time.zone : icaltimezone_get_utc_timezone());
     return QDateTime::fromSecsSinceEpoch(qint64(moment), QTimeZone::utc()).toLocalTime().date();
 }
 
@@ -74,19 +106,38 @@ icaltimetype WhenDue(icalcomponent* item)
     return icaltime_null_time();
 }
 
+// The rule with its end put no further than the search may go: a few
+// years from today, and a bounded number of the rule's steps from where
+// the walk begins.
+icalrecurrencetype Bounded(icalrecurrencetype rule, const icaltimetype& walkFrom,
+                           const QDate& today)
+{
+    const qint64 stepSeconds = SecondsOf(rule.freq) * std::max<qint64>(1, rule.interval);
+    const QDate walkDate(walkFrom.year, walkFrom.month, walkFrom.day);
+    QDate end = today.addYears(RuleHorizonYears);
+    if (walkDate.isValid())
+        end = std::min(end, walkDate.addDays(std::min<qint64>(
+                                MaxStepsPerSearch * stepSeconds / 86400 + 1, 400LL * 365)));
+    icaltimetype until = icaltime_null_date();
+    until.year = end.year();
+    until.month = end.month();
+    until.day = end.day();
+    until.is_date = 1;
+    if (icaltime_is_null_time(rule.until) || icaltime_compare(rule.until, until) > 0)
+        rule.until = until;
+    return rule;
+}
+
 // The first occurrence on or after today that was not changed on its own
 // (`replaced`, the days changed occurrences were first due), else the last
-// one seen; each step spends one of `budget`.
+// one seen; each occurrence spends one of `budget`.
 icaltimetype NextOccurrence(icalcomponent* item, const icaltimetype& start, const QDate& today,
-                            const QSet<QDate>& replaced, int& budget)
+                            const QSet<QDate>& replaced, StepBudget& budget)
 {
     icalproperty* property = icalcomponent_get_first_property(item, ICAL_RRULE_PROPERTY);
-    if (!property)
+    if (!property || budget.Spent())
         return start;
-    const icalrecurrencetype rule = icalproperty_get_rrule(property);
-    icalrecur_iterator* steps = icalrecur_iterator_new(rule, start);
-    if (!steps)
-        return start;
+    icalrecurrencetype rule = icalproperty_get_rrule(property);
     // Without a count, the series can be joined the day before today
     // instead of walked from its start.
     icaltimetype from = start;
@@ -94,10 +145,15 @@ icaltimetype NextOccurrence(icalcomponent* item, const icaltimetype& start, cons
     from.year = dayBefore.year();
     from.month = dayBefore.month();
     from.day = dayBefore.day();
-    if (rule.count == 0 && icaltime_compare(from, start) > 0)
+    const bool joined = rule.count == 0 && icaltime_compare(from, start) > 0;
+    rule = Bounded(rule, joined ? from : start, today);
+    icalrecur_iterator* steps = icalrecur_iterator_new(rule, start);
+    if (!steps)
+        return start;
+    if (joined)
         icalrecur_iterator_set_start(steps, from);
     icaltimetype chosen = start;
-    for (; budget > 0; --budget) {
+    for (; !budget.Spent(); --budget.occurrences) {
         icaltimetype next = icalrecur_iterator_next(steps);
         if (icaltime_is_null_time(next))
             break;
@@ -123,7 +179,7 @@ QString FirstCategory(icalcomponent* item)
 using ReplacedDays = QHash<QString, QSet<QDate>>;
 
 std::optional<CalendarItem> ItemOf(icalcomponent* item, const QDate& today,
-                                   const ReplacedDays& replaced, int& budget)
+                                   const ReplacedDays& replaced, StepBudget& budget)
 {
     const icaltimetype start = WhenDue(item);
     if (icaltime_is_null_time(start))
@@ -152,9 +208,9 @@ std::optional<CalendarItem> ItemOf(icalcomponent* item, const QDate& today,
     if (const QString colour = PropertyText(item, ICAL_COLOR_PROPERTY); !colour.isEmpty())
         read.colour = QColor::fromString(colour);
     read.cancelled = icalcomponent_get_status(item) == ICAL_STATUS_CANCELLED;
-    DescriptionFields fields = ReadDescription(Text(icalcomponent_get_description(item)),
-                                               XProperty(item, WeightingProperty),
-                                               XProperty(item, ClassProperty));
+    DescriptionFields fields =
+        ReadDescription(Text(icalcomponent_get_description(item)),
+                        XProperty(item, WeightingProperty), XProperty(item, ClassProperty));
     read.notes = fields.notes;
     read.weighting = fields.weighting;
     read.classV = fields.classV;
@@ -169,30 +225,129 @@ bool IsDatedKind(icalcomponent* component)
     return kind == ICAL_VEVENT_COMPONENT || kind == ICAL_VTODO_COMPONENT;
 }
 
+bool SystemKnowsZone(const QString& tzid)
+{
+    const QByteArray name = tzid.toUtf8();
+    return icaltimezone_get_builtin_timezone_from_tzid(name.constData())
+           || icaltimezone_get_builtin_timezone(name.constData());
+}
+
+// A calendar's own time zones: one the system knows by its name gives way
+// to the system's, whatever rules it brings; one whose rules change more
+// often than daily (libical would expand them second by second) makes the
+// calendar unreadable. True when the calendar may be read.
+bool TameZones(icalcomponent* calendar)
+{
+    std::vector<icalcomponent*> known;
+    for (icalcomponent* zone =
+             icalcomponent_get_first_component(calendar, ICAL_VTIMEZONE_COMPONENT);
+         zone; zone = icalcomponent_get_next_component(calendar, ICAL_VTIMEZONE_COMPONENT)) {
+        if (SystemKnowsZone(PropertyText(zone, ICAL_TZID_PROPERTY))) {
+            known.push_back(zone);
+            continue;
+        }
+        for (icalcomponent* part = icalcomponent_get_first_component(zone, ICAL_ANY_COMPONENT);
+             part; part = icalcomponent_get_next_component(zone, ICAL_ANY_COMPONENT)) {
+            for (icalproperty* rule = icalcomponent_get_first_property(part, ICAL_RRULE_PROPERTY);
+                 rule; rule = icalcomponent_get_next_property(part, ICAL_RRULE_PROPERTY)) {
+                const icalrecurrencetype_frequency frequency = icalproperty_get_rrule(rule).freq;
+                if (frequency == ICAL_SECONDLY_RECURRENCE || frequency == ICAL_MINUTELY_RECURRENCE
+                    || frequency == ICAL_HOURLY_RECURRENCE)
+                    return false;
+            }
+        }
+    }
+    for (icalcomponent* zone : known) {
+        icalcomponent_remove_component(calendar, zone);
+        icalcomponent_free(zone);
+    }
+    return true;
+}
+
 } // namespace
+
+QString RefusalOf(const QByteArray& bytes)
+{
+    if (bytes.size() > MaxCalendarSize)
+        return tr("it is too large to be a calendar");
+    QByteArrayView text(bytes);
+    if (text.startsWith("\xEF\xBB\xBF"))
+        text = text.sliced(3);
+    if (!text.trimmed().toByteArray().toUpper().startsWith("BEGIN:VCALENDAR")
+        || text.contains('\0'))
+        return tr("it is not a calendar");
+    // Lines as libical reads them: ended by LF, continued by a line that
+    // begins with a space or a tab. Only a line's length and its name
+    // (before ":" or ";", in any letter case) matter here.
+    int components = 0;
+    int depth = 0;
+    qsizetype length = 0;
+    QByteArray name;
+    bool named = false;
+    QString refusal;
+    const auto endOfLine = [&] {
+        const QByteArray upper = name.toUpper();
+        if (upper == "BEGIN") {
+            if (++components > MaxCalendarComponents)
+                refusal = tr("it holds too many items");
+            else if (++depth > MaxCalendarDepth)
+                refusal = tr("its items are nested too deeply");
+        } else if (upper == "END" && depth > 0) {
+            --depth;
+        }
+    };
+    for (qsizetype at = 0; at < text.size() && refusal.isEmpty();) {
+        qsizetype end = text.indexOf('\n', at);
+        if (end < 0)
+            end = text.size();
+        const QByteArrayView line = text.sliced(at, end - at);
+        const bool continues = at > 0 && !line.isEmpty() && (line[0] == ' ' || line[0] == '\t');
+        if (!continues) {
+            if (at > 0)
+                endOfLine();
+            length = 0;
+            name.clear();
+            named = false;
+        }
+        length += line.size();
+        if (length > MaxCalendarLine)
+            refusal = tr("it has a line too long to be a calendar's");
+        // The name may be folded too: gather it until its end is seen.
+        for (qsizetype i = continues ? 1 : 0; !named && i < line.size(); ++i) {
+            const char c = line[i];
+            if (c == '\r' && i == line.size() - 1)
+                continue; // the end of a line that may be folded
+            if (c == ':' || c == ';' || c == '\r' || name.size() > 16)
+                named = true;
+            else
+                name += c;
+        }
+        at = end + 1;
+    }
+    if (refusal.isEmpty())
+        endOfLine();
+    return refusal;
+}
 
 CalendarReading ReadCalendar(const QByteArray& bytes, const QDate& today)
 {
-    if (bytes.size() > MaxCalendarSize)
-        return {{}, tr("it is too large to be a calendar")};
+    if (const QString refusal = RefusalOf(bytes); !refusal.isEmpty())
+        return {{}, refusal};
     QByteArray text = bytes;
     if (text.startsWith("\xEF\xBB\xBF"))
         text.remove(0, 3);
-    if (!text.trimmed().toUpper().startsWith("BEGIN:VCALENDAR"))
-        return {{}, tr("it is not a calendar")};
-    if (text.count("BEGIN:") > MaxCalendarComponents)
-        return {{}, tr("it holds too many items")};
-    if (text.contains('\0'))
-        return {{}, tr("it is not a calendar")};
 
     icalerror_set_errors_are_fatal(0);
     const Component calendar(icalparser_parse_string(text.constData()));
     if (!calendar || icalcomponent_isa(calendar.get()) != ICAL_VCALENDAR_COMPONENT)
         return {{}, tr("it cannot be read as a calendar")};
+    if (!TameZones(calendar.get()))
+        return {{}, tr("it has a time zone that changes more often than every day")};
 
     std::vector<icalcomponent*> dated;
     ReplacedDays replaced;
-    for (icalcomponent* item = icalcomponent_get_first_component(calendar.get(), ICAL_ANY_COMPONENT);
+    for (icalcomponent* item =
+             icalcomponent_get_first_component(calendar.get(), ICAL_ANY_COMPONENT);
          item; item = icalcomponent_get_next_component(calendar.get(), ICAL_ANY_COMPONENT)) {
         if (!IsDatedKind(item))
             continue;
@@ -202,7 +357,7 @@ CalendarReading ReadCalendar(const QByteArray& bytes, const QDate& today)
                 LocalDate(icalcomponent_get_recurrenceid(item)));
     }
     CalendarReading reading;
-    int budget = MaxOccurrenceSteps;
+    StepBudget budget;
     for (icalcomponent* item : dated) {
         if (std::optional<CalendarItem> read = ItemOf(item, today, replaced, budget))
             reading.items.push_back(std::move(*read));

@@ -14,9 +14,18 @@
 // in, items out; the input is untrusted and checked before libical sees it.
 namespace MainM {
 
-// Far beyond a school year of deadlines; anything larger is refused unread.
+// Far beyond a school year of deadlines; anything larger is refused unread:
+// the calendar's size, its components (as libical counts them, in any letter
+// case), how deep they nest, and the length of a line once unfolded.
 constexpr qint64 MaxCalendarSize = 8 * 1024 * 1024;
 constexpr int MaxCalendarComponents = 20000;
+constexpr int MaxCalendarDepth = 8;
+constexpr qsizetype MaxCalendarLine = 64 * 1024;
+// Repeating items are followed so far, for the whole calendar: a rule that
+// finds nothing within this many years of today is finished, and no
+// calendar keeps the reader busier than this.
+constexpr int RuleHorizonYears = 3;
+constexpr int CalendarReadingMilliseconds = 1000;
 
 struct CalendarItem
 {
@@ -43,7 +52,11 @@ struct CalendarReading
 // Every to-do with a due date and every event with a start. A repeating
 // item gives its next occurrence on or after `today` (its last one when all
 // are past). Times in UTC or a named zone are taken on the user's local
-// date; floating times and dates are taken as they stand.
+// date; floating times and dates are taken as they stand. A zone that the
+// system knows by its name is the system's, whatever the calendar says.
 CalendarReading ReadCalendar(const QByteArray& bytes, const QDate& today);
+
+// Why the calendar's text is not given to libical at all, or nothing.
+QString RefusalOf(const QByteArray& text);
 
 } // namespace MainM

@@ -4,6 +4,7 @@
 #include "model/DayNumbers.h"
 #include "model/StoredText.h"
 #include "model/Tables.h"
+#include "support/HostileCalendars.h"
 #include "support/TestSupport.h"
 
 #include <QFile>
@@ -57,7 +58,8 @@ private Q_SLOTS:
             const char* notes;
         } rows[] = {
             {"Essay, part 1", "History, Modern", ClassNormal, 25, "First line|second line"},
-            {"The ''Big'' report", "Physics", ClassImportant, 0, "A ''quote'', a comma; a semicolon"},
+            {"The ''Big'' report", "Physics", ClassImportant, 0,
+             "A ''quote'', a comma; a semicolon"},
             {"Lab", "Physics", ClassUrgent, WeightingUnknown, ""},
             {"Poster", "Physics", ClassComplete, WeightingNone, "ends with a break|"},
             {"Trailing blank", "Physics", ClassNormal, 10, "||"},
@@ -72,9 +74,9 @@ private Q_SLOTS:
             projects.push_back(project);
         }
         for (const CalendarForm form : {CalendarForm::Events, CalendarForm::Tasks}) {
-            const QByteArray calendar = ExportCalendar(
-                projects, {form, QStringLiteral("store"), QStringLiteral("Duetide"),
-                           QDateTime(Today, QTime(9, 0), QTimeZone::utc())});
+            const QByteArray calendar =
+                ExportCalendar(projects, {form, QStringLiteral("store"), QStringLiteral("Duetide"),
+                                          QDateTime(Today, QTime(9, 0), QTimeZone::utc())});
             const CalendarReading reading = ReadCalendar(calendar, Today);
             QVERIFY2(reading.error.isEmpty(), qPrintable(reading.error));
             QCOMPARE(reading.items.size(), projects.size());
@@ -122,9 +124,9 @@ private Q_SLOTS:
         QTest::newRow("named zone, mark, bare line ends")
             << zoned << QByteArray("America/New_York") << 2 << 0 << "Hand in the portfolio"
             << QDate(2027, 2, 9) << "" << false;
-        QTest::newRow("named zone, same zone") << zoned << QByteArray("Europe/Berlin") << 2 << 0
-                                               << "Hand in the portfolio" << QDate(2027, 2, 10) << ""
-                                               << false;
+        QTest::newRow("named zone, same zone")
+            << zoned << QByteArray("Europe/Berlin") << 2 << 0 << "Hand in the portfolio"
+            << QDate(2027, 2, 10) << "" << false;
         QTest::newRow("floating time stays on its date")
             << zoned << QByteArray("Australia/Sydney") << 2 << 1 << "Floating deadline"
             << QDate(2027, 3, 1) << "" << false;
@@ -134,8 +136,8 @@ private Q_SLOTS:
             << recurring << QByteArray("UTC") << 3 << 1 << "Weekly quiz (moved)"
             << QDate(2026, 12, 15) << "" << false;
         QTest::newRow("the series goes on after it")
-            << recurring << QByteArray("UTC") << 3 << 0 << "Weekly quiz" << QDate(2026, 12, 21) << ""
-            << false;
+            << recurring << QByteArray("UTC") << 3 << 0 << "Weekly quiz" << QDate(2026, 12, 21)
+            << "" << false;
         QTest::newRow("finished series gives its last")
             << recurring << QByteArray("UTC") << 3 << 2 << "Old series" << QDate(2025, 1, 3) << ""
             << false;
@@ -159,8 +161,8 @@ private Q_SLOTS:
 
     void theNextOccurrenceOfASeries()
     {
-        const CalendarReading reading = ReadCalendar(Fixture(QStringLiteral("recurring.ics")),
-                                                     QDate(2026, 12, 16));
+        const CalendarReading reading =
+            ReadCalendar(Fixture(QStringLiteral("recurring.ics")), QDate(2026, 12, 16));
         QCOMPARE(reading.items.at(0).name, QStringLiteral("Weekly quiz"));
         QCOMPARE(reading.items.at(0).due, QDate(2026, 12, 21));
         QCOMPARE(reading.items.at(1).name, QStringLiteral("Weekly quiz (moved)"));
@@ -172,10 +174,11 @@ private Q_SLOTS:
     {
         QByteArray calendar = "BEGIN:VCALENDAR\r\n";
         for (int i = 0; i < 2000; ++i)
-            calendar += "BEGIN:VEVENT\r\nUID:e" + QByteArray::number(i)
-                        + "\r\nSUMMARY:x\r\nDTSTART:19700101T000000Z\r\n"
-                        + (i % 2 ? "RRULE:FREQ=SECONDLY;COUNT=100000000\r\n" : "RRULE:FREQ=SECONDLY\r\n")
-                        + "END:VEVENT\r\n";
+            calendar +=
+                "BEGIN:VEVENT\r\nUID:e" + QByteArray::number(i)
+                + "\r\nSUMMARY:x\r\nDTSTART:19700101T000000Z\r\n"
+                + (i % 2 ? "RRULE:FREQ=SECONDLY;COUNT=100000000\r\n" : "RRULE:FREQ=SECONDLY\r\n")
+                + "END:VEVENT\r\n";
         calendar += "END:VCALENDAR\r\n";
         const CalendarReading reading = ReadCalendar(calendar, Today);
         QCOMPARE(reading.items.size(), size_t(2000));
@@ -189,9 +192,40 @@ private Q_SLOTS:
         QCOMPARE(platform.items.at(0).notes,
                  QStringLiteral("Submit through the course page.\nAt most 2,000 words."));
         QCOMPARE(platform.items.at(0).weighting, std::nullopt);
-        const CalendarReading zoned = ReadCalendar(Fixture(QStringLiteral("zoned_bom_lf.ics")), Today);
+        const CalendarReading zoned =
+            ReadCalendar(Fixture(QStringLiteral("zoned_bom_lf.ics")), Today);
         QCOMPARE(zoned.items.at(0).colour, QColor(QStringLiteral("teal")));
         QCOMPARE(zoned.items.at(0).classV, std::optional<qint16>(ClassComplete));
+    }
+
+    // Calendars from strangers at their worst: each is read, or refused with
+    // a reason, and never crashes the reader or keeps it busy.
+    void hostileCalendarsAreReadOrRefused_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("readable");
+        for (const HostileCalendar& calendar : HostileCalendars())
+            QTest::newRow(qPrintable(calendar.name)) << calendar.bytes << calendar.readable;
+    }
+    void hostileCalendarsAreReadOrRefused()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, readable);
+        const CalendarReading reading = ReadCalendar(bytes, Today);
+        QCOMPARE(reading.error.isEmpty(), readable);
+        QCOMPARE(reading.items.empty(), !readable);
+    }
+
+    // The system's zone of a name, never the calendar's rules under it.
+    void aZoneTheSystemKnowsIsTheSystems()
+    {
+        LiveIn("UTC");
+        for (const HostileCalendar& calendar : HostileCalendars()) {
+            if (calendar.name.contains(QLatin1String("Europe/London"))) {
+                const CalendarReading reading = ReadCalendar(calendar.bytes, Today);
+                QCOMPARE(reading.items.at(0).due, QDate(2027, 3, 1)); // 09:00 GMT
+            }
+        }
     }
 
     void refusals_data()
@@ -201,18 +235,27 @@ private Q_SLOTS:
         QTest::newRow("empty") << QByteArray() << "it is not a calendar";
         QTest::newRow("text") << QByteArray("Dear students,\nthe essay is due on Monday.\n")
                               << "it is not a calendar";
-        QTest::newRow("transfer file") << QByteArray("\"History\",255\r\n") << "it is not a calendar";
-        QTest::newRow("nul bytes") << QByteArray("BEGIN:VCALENDAR\r\n\0\0\0", 20)
-                                   << "it is not a calendar";
-        QTest::newRow("too large") << QByteArray("BEGIN:VCALENDAR\r\n")
-                                          + QByteArray(MaxCalendarSize, 'x')
-                                   << "it is too large to be a calendar";
+        QTest::newRow("transfer file")
+            << QByteArray("\"History\",255\r\n") << "it is not a calendar";
+        QTest::newRow("nul bytes")
+            << QByteArray("BEGIN:VCALENDAR\r\n\0\0\0", 20) << "it is not a calendar";
+        QTest::newRow("too large")
+            << QByteArray("BEGIN:VCALENDAR\r\n") + QByteArray(MaxCalendarSize, 'x')
+            << "it is too large to be a calendar";
         QTest::newRow("too many items")
             << QByteArray("BEGIN:VCALENDAR\r\n")
                    + QByteArray("BEGIN:VEVENT\r\nEND:VEVENT\r\n").repeated(MaxCalendarComponents)
             << "it holds too many items";
-        QTest::newRow("no dated items") << Fixture(QStringLiteral("no_dated_items.ics"))
-                                        << "it holds no dated items";
+        QTest::newRow("nested too deeply")
+            << QByteArray("BEGIN:VCALENDAR\r\n")
+                   + QByteArray("Begin:VEVENT\r\n").repeated(MaxCalendarDepth)
+            << "its items are nested too deeply";
+        QTest::newRow("a line too long, folded")
+            << QByteArray("BEGIN:VCALENDAR\r\nSUMMARY:")
+                   + QByteArray("x\r\n ").repeated(MaxCalendarLine)
+            << "it has a line too long to be a calendar's";
+        QTest::newRow("no dated items")
+            << Fixture(QStringLiteral("no_dated_items.ics")) << "it holds no dated items";
         QTest::newRow("cut short") << QByteArray("BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nSUMMARY:x")
                                    << "it cannot be read as a calendar";
         QTest::newRow("date out of range")
