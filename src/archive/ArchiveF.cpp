@@ -5,6 +5,7 @@
 #include "list/DisplayList.h"
 #include "model/DayNumbers.h"
 #include "model/StoredText.h"
+#include "model/Tables.h"
 #include "model/Wording.h"
 #include "store/ProjectsFile.h"
 #include "widgets/Controls.h"
@@ -72,8 +73,9 @@ void ArchiveF::FilterTxt_TextChange()
         if (!MainM::MatchesFilter(project, FilterTxt->text()))
             continue;
         auto* row = new QTreeWidgetItem(
-            ProjectsList, {MainM::ExpandStr(project.PName), MainM::ExpandStr(project.Subject),
-                           MainM::CDate(project.DueDate), MainM::ResolveWeighting(project.Weighting).trimmed()});
+            ProjectsList,
+            {MainM::ExpandStr(project.PName), MainM::ExpandStr(project.Subject),
+             MainM::CDate(project.DueDate), MainM::ResolveWeighting(project.Weighting).trimmed()});
         row->setData(0, Qt::UserRole, qulonglong(i));
     }
     RestoreBut->setEnabled(false);
@@ -84,9 +86,16 @@ void ArchiveF::RestoreBut_Action()
     const QList<QTreeWidgetItem*> chosen = ProjectsList->selectedItems();
     if (chosen.isEmpty())
         return;
-    const ProjectDef& delivered = *m_archive[size_t(chosen.first()->data(0, Qt::UserRole).toULongLong())];
+    const ProjectDef& delivered =
+        *m_archive[size_t(chosen.first()->data(0, Qt::UserRole).toULongLong())];
+    if (!MainM::RoomForProjects(1)) {
+        StatusLbl->setText(tr("\"%1\" cannot be brought back: %2.")
+                               .arg(MainM::ExpandStr(delivered.PName), MainM::NoRoomForProjects()));
+        return;
+    }
     MainM::RestoreProject(delivered);
     MainM::DisplayList();
     MainM::SaveProjects();
-    StatusLbl->setText(tr("\"%1\" is on the list again, as Complete.").arg(MainM::ExpandStr(delivered.PName)));
+    StatusLbl->setText(
+        tr("\"%1\" is on the list again, as Complete.").arg(MainM::ExpandStr(delivered.PName)));
 }

@@ -74,6 +74,10 @@ QString DefaultImportSubject()
 CalendarImportRun SaveImport(const ImportPlan& plan)
 {
     CalendarImportRun run{{}, ApplyImport(plan)};
+    if (!run.outcome.error.isEmpty()) {
+        run.error = run.outcome.error;
+        return run;
+    }
     // Each is saved, whichever fails.
     const bool saved = SaveSubjects() & SaveProjects() & SaveCalendarOrigins();
     if (!saved)
@@ -87,9 +91,9 @@ CalendarImportRun ImportCalendarNow(const QByteArray& bytes, const QString& sour
     const CalendarReading reading = ReadCalendar(bytes, platform::CurrentDate());
     if (!reading.error.isEmpty())
         return {reading.error, {}};
-    return SaveImport(
-        PlanImport(reading, source, fallbackSubject.isEmpty() ? DefaultImportSubject() : fallbackSubject,
-                   DayNumberOf(platform::CurrentDate()), allDates));
+    return SaveImport(PlanImport(
+        reading, source, fallbackSubject.isEmpty() ? DefaultImportSubject() : fallbackSubject,
+        DayNumberOf(platform::CurrentDate()), allDates));
 }
 
 void KeepLink(const CalendarLink& link)
@@ -114,9 +118,10 @@ void RewriteKeptExports(const TellUser& tell)
         if (link.kind != CalendarLink::Kind::KeptExport)
             continue;
         const QString reason = WriteCalendarFile(link.address, link.subject, link.tasks);
-        Report(link, reason.isEmpty() ? QString()
-                                      : tr("Duetide could not keep the calendar \"%1\" up to date: %2.")
-                                            .arg(QDir::toNativeSeparators(link.address), reason),
+        Report(link,
+               reason.isEmpty() ? QString()
+                                : tr("Duetide could not keep the calendar \"%1\" up to date: %2.")
+                                      .arg(QDir::toNativeSeparators(link.address), reason),
                tell);
     }
 }
@@ -146,7 +151,8 @@ void RefreshSubscriptions(QObject* context, std::function<void()> changed, TellU
                     changed();
             }
             if ((!outcome.cancelled.isEmpty() || !outcome.vanished.isEmpty()) && tell)
-                tell(tr("The calendar from %1: %2").arg(ShownAddress(link.address), ImportSummary(outcome)));
+                tell(tr("The calendar from %1: %2")
+                         .arg(ShownAddress(link.address), ImportSummary(outcome)));
         });
     }
 }

@@ -32,16 +32,8 @@ StoredFields FieldsOf(const ImportCandidate& candidate)
     QString name = CompStr(candidate.item.name.simplified());
     if (name.isEmpty())
         name = tr("(no title)");
-    return {name, DayNumberOf(candidate.item.due), candidate.subject, CompStr(candidate.item.notes)};
-}
-
-std::shared_ptr<ProjectDef> OpenProject(qint16 id)
-{
-    for (const auto& project : Projects) {
-        if (project->ID == id && project->ClassV != ClassDelivered)
-            return project;
-    }
-    return nullptr;
+    return {name, DayNumberOf(candidate.item.due), candidate.subject,
+            CompStr(candidate.item.notes)};
 }
 
 // An ID is given again once its project has left the list, so a record
@@ -49,28 +41,64 @@ std::shared_ptr<ProjectDef> OpenProject(qint16 id)
 // date it was imported with: a new project under the old ID has neither,
 // barring the rare case of both. A project renamed and moved by the user
 // is let go the same way, and offered again as new.
-bool StillItsProject(const CalendarOrigin& origin, const ProjectDef& project)
+bool StillItsProject(const CalendarOrigin& origin, const QString& name, qint32 dueDate)
 {
-    return project.PName == origin.name || project.DueDate == origin.dueDate;
+    return name == origin.name || dueDate == origin.dueDate;
 }
 
-CalendarOrigin* FindOrigin(const CalendarItem& item)
+QString ItemKey(const QString& uid, const QString& recurrenceId)
 {
-    for (CalendarOrigin& origin : CalendarOrigins) {
-        if (origin.uid == item.uid && origin.recurrenceId == item.recurrenceId) {
-            const auto project = OpenProject(origin.projectId);
-            return project && StillItsProject(origin, *project) ? &origin : nullptr;
+    return uid + QChar(0) + recurrenceId;
+}
+
+QString FieldsKey(const QString& name, qint32 dueDate, const QString& subject)
+{
+    return name + QChar(0) + QString::number(dueDate) + QChar(0) + subject.toCaseFolded();
+}
+
+// The lookups a plan makes, each built once over the view of the store.
+class ViewIndex
+{
+public:
+    explicit ViewIndex(const StoreView& view)
+    {
+        for (const HeldProject& project : view.open) {
+            m_open.insert(project.id, &project);
+            m_byFields.insert(FieldsKey(project.name, project.dueDate, project.subject), &project);
+        }
+        for (const CalendarOrigin& origin : view.origins) {
+            const QString key = ItemKey(origin.uid, origin.recurrenceId);
+            if (!m_origins.contains(key))
+                m_origins.insert(key, &origin);
         }
     }
-    return nullptr;
-}
+    const HeldProject* Open(qint16 id) const { return m_open.value(id); }
+    // The record of where the item's project came from, while it still
+    // names that project.
+    const CalendarOrigin* OriginOf(const CalendarItem& item) const
+    {
+        const CalendarOrigin* origin = m_origins.value(ItemKey(item.uid, item.recurrenceId));
+        const HeldProject* project = origin ? Open(origin->projectId) : nullptr;
+        return project && StillItsProject(*origin, project->name, project->dueDate) ? origin
+                                                                                    : nullptr;
+    }
+    const HeldProject* SameHeld(const StoredFields& fields) const
+    {
+        return m_byFields.value(FieldsKey(fields.name, fields.dueDate, fields.subject));
+    }
+
+private:
+    QHash<qint16, const HeldProject*> m_open;
+    QHash<QString, const HeldProject*> m_byFields;
+    QHash<QString, const CalendarOrigin*> m_origins;
+};
 
 // The project's fields the calendar changed since the last import and the
 // user did not.
-StoredFields Updated(const CalendarOrigin& origin, const ProjectDef& project,
+StoredFields Updated(const CalendarOrigin& origin, const HeldProject& project,
                      const StoredFields& now, bool* changed)
 {
-    StoredFields result{project.PName, project.DueDate, project.Subject, project.Description};
+    StoredFields result{project.name, project.dueDate, project.subject, project.notes};
     const auto take = [changed](auto& field, const auto& before, const auto& after) {
         if (after != before && field == before && field != after) {
             field = after;
@@ -85,15 +113,9 @@ StoredFields Updated(const CalendarOrigin& origin, const ProjectDef& project,
     return result;
 }
 
-std::shared_ptr<ProjectDef> SameProjectHeld(const StoredFields& fields)
+HeldProject HeldOf(const ProjectDef& project)
 {
-    for (const auto& project : Projects) {
-        if (project->ClassV != ClassDelivered && project->PName == fields.name
-            && project->DueDate == fields.dueDate
-            && project->Subject.compare(fields.subject, Qt::CaseInsensitive) == 0)
-            return project;
-    }
-    return nullptr;
+    return {project.ID, project.PName, project.DueDate, project.Subject, project.Description};
 }
 
 bool SubjectExists(const QString& name)
@@ -120,39 +142,123 @@ void MakeSubject(const QString& name, const QColor& wanted)
 CalendarOrigin OriginOf(const ImportCandidate& candidate, const QString& source, qint16 id)
 {
     const StoredFields fields = FieldsOf(candidate);
-    return {id, candidate.item.uid, candidate.item.recurrenceId, source, fields.name,
-            fields.dueDate, fields.subject, fields.notes};
+    return {id,
+            candidate.item.uid,
+            candidate.item.recurrenceId,
+            source,
+            fields.name,
+            fields.dueDate,
+            fields.subject,
+            fields.notes};
 }
 
-QString NameOf(qint16 id)
+// Where the project already holds what the calendar says, the record of it
+// says so too: a record left behind (its save was cut short) would take the
+// calendar's next change for one of the user's own.
+void CatchUp(CalendarOrigin& origin, const ProjectDef& project, const StoredFields& now)
 {
-    const auto project = OpenProject(id);
-    return project ? ExpandStr(project->PName) : QString();
+    if (project.PName == now.name)
+        origin.name = now.name;
+    if (project.DueDate == now.dueDate)
+        origin.dueDate = now.dueDate;
+    if (project.Subject.compare(now.subject, Qt::CaseInsensitive) == 0)
+        origin.subject = now.subject;
+    if (project.Description == now.notes)
+        origin.notes = now.notes;
 }
+
+// The tables as ApplyImport finds them, looked up by ID, by fields and by
+// calendar item, and kept up to date as it adds.
+class LiveIndex
+{
+public:
+    LiveIndex()
+    {
+        for (const auto& project : Projects) {
+            if (project->ClassV != ClassDelivered)
+                Add(project);
+        }
+        for (qsizetype i = 0; i < qsizetype(CalendarOrigins.size()); ++i)
+            AddOrigin(i);
+    }
+    void Add(const std::shared_ptr<ProjectDef>& project)
+    {
+        m_open.insert(project->ID, project);
+        m_byFields.insert(FieldsKey(project->PName, project->DueDate, project->Subject), project);
+    }
+    void AddOrigin(qsizetype index)
+    {
+        const CalendarOrigin& origin = CalendarOrigins[size_t(index)];
+        const QString key = ItemKey(origin.uid, origin.recurrenceId);
+        if (!m_origins.contains(key))
+            m_origins.insert(key, index);
+    }
+    std::shared_ptr<ProjectDef> Open(qint16 id) const { return m_open.value(id); }
+    CalendarOrigin* OriginOf(const CalendarItem& item) const
+    {
+        const qsizetype index = m_origins.value(ItemKey(item.uid, item.recurrenceId), -1);
+        if (index < 0)
+            return nullptr;
+        CalendarOrigin& origin = CalendarOrigins[size_t(index)];
+        const auto project = Open(origin.projectId);
+        return project && StillItsProject(origin, project->PName, project->DueDate) ? &origin
+                                                                                    : nullptr;
+    }
+    std::shared_ptr<ProjectDef> SameHeld(const StoredFields& fields) const
+    {
+        return m_byFields.value(FieldsKey(fields.name, fields.dueDate, fields.subject));
+    }
+
+private:
+    QHash<qint16, std::shared_ptr<ProjectDef>> m_open;
+    QHash<QString, std::shared_ptr<ProjectDef>> m_byFields;
+    QHash<QString, qsizetype> m_origins;
+};
 
 } // namespace
+
+StoreView ViewOfStore()
+{
+    StoreView view;
+    view.open.reserve(Projects.size());
+    for (const auto& project : Projects) {
+        if (project->ClassV != ClassDelivered)
+            view.open.push_back(HeldOf(*project));
+    }
+    view.origins = CalendarOrigins;
+    return view;
+}
 
 ImportPlan PlanImport(const CalendarReading& reading, const QString& source,
                       const QString& fallbackSubject, qint32 today, bool allDates)
 {
+    return PlanImport(reading, ViewOfStore(), source, fallbackSubject, today, allDates);
+}
+
+ImportPlan PlanImport(const CalendarReading& reading, const StoreView& store, const QString& source,
+                      const QString& fallbackSubject, qint32 today, bool allDates)
+{
     using Status = ImportCandidate::Status;
+    const ViewIndex index(store);
     ImportPlan plan;
     plan.source = source;
+    QSet<QString> items;
     for (const CalendarItem& item : reading.items) {
+        items.insert(ItemKey(item.uid, item.recurrenceId));
         ImportCandidate candidate;
         candidate.item = item;
         candidate.subject = item.category.isEmpty() ? fallbackSubject : CompStr(item.category);
         const StoredFields fields = FieldsOf(candidate);
         candidate.past = fields.dueDate < today;
-        if (const CalendarOrigin* origin = FindOrigin(item)) {
+        if (const CalendarOrigin* origin = index.OriginOf(item)) {
             candidate.projectId = origin->projectId;
             bool changed = false;
-            Updated(*origin, *OpenProject(origin->projectId), fields, &changed);
+            Updated(*origin, *index.Open(origin->projectId), fields, &changed);
             candidate.status = changed ? Status::Changed : Status::Unchanged;
             if (item.cancelled)
                 plan.cancelled.push_back(origin->projectId);
-        } else if (const auto held = SameProjectHeld(fields)) {
-            candidate.projectId = held->ID;
+        } else if (const HeldProject* held = index.SameHeld(fields)) {
+            candidate.projectId = held->id;
             candidate.status = Status::Unchanged;
         }
         if (item.cancelled)
@@ -161,13 +267,10 @@ ImportPlan PlanImport(const CalendarReading& reading, const QString& source,
                            || (candidate.status == Status::New && (!candidate.past || allDates));
         plan.candidates.push_back(std::move(candidate));
     }
-    for (const CalendarOrigin& origin : CalendarOrigins) {
-        const bool stillThere =
-            std::any_of(reading.items.begin(), reading.items.end(), [&origin](const auto& item) {
-                return item.uid == origin.uid && item.recurrenceId == origin.recurrenceId;
-            });
-        const auto project = OpenProject(origin.projectId);
-        if (origin.source == source && !stillThere && project && StillItsProject(origin, *project))
+    for (const CalendarOrigin& origin : store.origins) {
+        const HeldProject* project = index.Open(origin.projectId);
+        if (origin.source == source && !items.contains(ItemKey(origin.uid, origin.recurrenceId))
+            && project && StillItsProject(origin, project->name, project->dueDate))
             plan.vanished.push_back(origin.projectId);
     }
     return plan;
@@ -189,46 +292,71 @@ ImportOutcome ApplyImport(const ImportPlan& plan)
 {
     using Status = ImportCandidate::Status;
     ImportOutcome outcome;
+    const auto newlyTicked =
+        std::count_if(plan.candidates.begin(), plan.candidates.end(),
+                      [](const ImportCandidate& c) { return c.ticked && c.status == Status::New; });
+    if (!RoomForProjects(newlyTicked)) {
+        outcome.error = NoRoomForProjects();
+        return outcome;
+    }
+    QHash<qint16, std::shared_ptr<ProjectDef>> open;
+    for (const auto& project : Projects) {
+        if (project->ClassV != ClassDelivered)
+            open.insert(project->ID, project);
+    }
+    const auto nameOf = [&open](qint16 id) {
+        const auto project = open.value(id);
+        return project ? ExpandStr(project->PName) : QString();
+    };
     for (const qint16 id : plan.vanished)
-        outcome.vanished << NameOf(id);
+        outcome.vanished << nameOf(id);
     for (const qint16 id : plan.cancelled)
-        outcome.cancelled << NameOf(id);
+        outcome.cancelled << nameOf(id);
     // Told once: the projects stay, and the records of them go.
-    std::erase_if(CalendarOrigins, [&plan](const CalendarOrigin& origin) {
-        const auto project = OpenProject(origin.projectId);
-        const bool told = origin.source == plan.source
-                          && (std::count(plan.vanished.begin(), plan.vanished.end(), origin.projectId)
-                              || std::count(plan.cancelled.begin(), plan.cancelled.end(),
-                                            origin.projectId));
-        return told || !project || !StillItsProject(origin, *project);
+    const QSet<qint16> told = QSet<qint16>(plan.vanished.begin(), plan.vanished.end())
+                              | QSet<qint16>(plan.cancelled.begin(), plan.cancelled.end());
+    std::erase_if(CalendarOrigins, [&](const CalendarOrigin& origin) {
+        const auto project = open.value(origin.projectId);
+        return (origin.source == plan.source && told.contains(origin.projectId)) || !project
+               || !StillItsProject(origin, project->PName, project->DueDate);
     });
 
+    LiveIndex index;
+    ProjectIDs ids;
     for (const ImportCandidate& candidate : plan.candidates) {
         const StoredFields fields = FieldsOf(candidate);
+        CalendarOrigin* origin = index.OriginOf(candidate.item);
+        const auto project = origin ? index.Open(origin->projectId) : nullptr;
         if (candidate.status == Status::New && candidate.ticked) {
+            if (origin)
+                continue; // made from the same item meanwhile
+            if (const auto held = index.SameHeld(fields)) {
+                CalendarOrigins.push_back(OriginOf(candidate, plan.source, held->ID));
+                index.AddOrigin(qsizetype(CalendarOrigins.size()) - 1);
+                continue;
+            }
             if (!SubjectExists(candidate.subject)) {
                 MakeSubject(candidate.subject, candidate.item.colour);
                 outcome.newSubjects << candidate.subject;
             }
-            auto project = std::make_shared<ProjectDef>();
-            project->PName = fields.name;
-            project->ID = IssueProjectID();
-            project->DueDate = fields.dueDate;
-            project->Subject = FindSubject(candidate.subject)->SName;
-            project->Weighting = candidate.item.weighting.value_or(WeightingUnknown);
-            project->ClassV = std::min(candidate.item.classV.value_or(ClassNormal), qint16(ClassComplete));
-            project->Description = fields.notes;
-            CalendarOrigins.push_back(OriginOf(candidate, plan.source, project->ID));
-            CalendarOrigins.back().subject = project->Subject;
-            AddProjectEntry(std::move(project));
+            auto made = std::make_shared<ProjectDef>();
+            made->PName = fields.name;
+            made->ID = ids.Issue();
+            made->DueDate = fields.dueDate;
+            made->Subject = FindSubject(candidate.subject)->SName;
+            made->Weighting = candidate.item.weighting.value_or(WeightingUnknown);
+            made->ClassV =
+                std::min(candidate.item.classV.value_or(ClassNormal), qint16(ClassComplete));
+            made->Description = fields.notes;
+            CalendarOrigins.push_back(OriginOf(candidate, plan.source, made->ID));
+            CalendarOrigins.back().subject = made->Subject;
+            index.AddOrigin(qsizetype(CalendarOrigins.size()) - 1);
+            index.Add(made);
+            AddProjectEntry(std::move(made));
             ++outcome.added;
-        } else if (candidate.status == Status::Changed && candidate.ticked) {
-            CalendarOrigin* origin = FindOrigin(candidate.item);
-            const auto project = origin ? OpenProject(origin->projectId) : nullptr;
-            if (!project)
-                continue;
+        } else if (candidate.status == Status::Changed && candidate.ticked && project) {
             bool changed = false;
-            const StoredFields updated = Updated(*origin, *project, fields, &changed);
+            const StoredFields updated = Updated(*origin, HeldOf(*project), fields, &changed);
             if (!SubjectExists(updated.subject)) {
                 MakeSubject(updated.subject, candidate.item.colour);
                 outcome.newSubjects << updated.subject;
@@ -239,11 +367,13 @@ ImportOutcome ApplyImport(const ImportPlan& plan)
             project->Description = updated.notes;
             *origin = OriginOf(candidate, plan.source, project->ID);
             ++outcome.updated;
-        } else if (candidate.status == Status::Unchanged && candidate.projectId
-                   && !FindOrigin(candidate.item)) {
+        } else if (candidate.status == Status::Unchanged && project) {
+            CatchUp(*origin, *project, fields);
+        } else if (candidate.status == Status::Unchanged && candidate.projectId && !origin) {
             // Held already, perhaps typed in by hand: from now on it follows
             // the calendar.
             CalendarOrigins.push_back(OriginOf(candidate, plan.source, *candidate.projectId));
+            index.AddOrigin(qsizetype(CalendarOrigins.size()) - 1);
         }
     }
     return outcome;
@@ -253,13 +383,16 @@ QString ImportSummary(const ImportOutcome& outcome)
 {
     QString summary = tr("Added %1 projects, updated %2.").arg(outcome.added).arg(outcome.updated);
     if (!outcome.newSubjects.isEmpty())
-        summary += u' ' + tr("New subjects: %1.").arg(outcome.newSubjects.join(QStringLiteral(", ")));
+        summary +=
+            u' ' + tr("New subjects: %1.").arg(outcome.newSubjects.join(QStringLiteral(", ")));
     if (!outcome.cancelled.isEmpty())
-        summary += u' ' + tr("Cancelled in the calendar: %1.")
-                              .arg(outcome.cancelled.join(QStringLiteral(", ")));
+        summary += u' '
+                   + tr("Cancelled in the calendar: %1.")
+                         .arg(outcome.cancelled.join(QStringLiteral(", ")));
     if (!outcome.vanished.isEmpty())
-        summary += u' ' + tr("No longer in the calendar: %1.")
-                              .arg(outcome.vanished.join(QStringLiteral(", ")));
+        summary +=
+            u' '
+            + tr("No longer in the calendar: %1.").arg(outcome.vanished.join(QStringLiteral(", ")));
     return summary;
 }
 

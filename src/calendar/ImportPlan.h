@@ -41,8 +41,30 @@ struct ImportPlan
     std::vector<qint16> cancelled;
 };
 
+// The store as a plan sees it, copied from the tables so that a plan can
+// be made away from the window's thread: the open projects and where the
+// imported ones came from.
+struct HeldProject
+{
+    qint16 id = 0;
+    QString name;
+    qint32 dueDate = 0;
+    QString subject;
+    QString notes;
+};
+struct StoreView
+{
+    std::vector<HeldProject> open;
+    std::vector<CalendarOrigin> origins;
+};
+StoreView ViewOfStore();
+
 // Items with no category go in `fallbackSubject`. Past items are ticked
-// only with `allDates`, cancelled and unchanged ones never.
+// only with `allDates`, cancelled and unchanged ones never. Its cost grows
+// with the items plus the projects, not with their product.
+ImportPlan PlanImport(const CalendarReading& reading, const StoreView& store, const QString& source,
+                      const QString& fallbackSubject, qint32 today, bool allDates);
+// The same against the tables as they are.
 ImportPlan PlanImport(const CalendarReading& reading, const QString& source,
                       const QString& fallbackSubject, qint32 today, bool allDates);
 
@@ -51,6 +73,7 @@ QStringList NewSubjects(const ImportPlan& plan);
 
 struct ImportOutcome
 {
+    QString error; // why nothing was imported
     int added = 0;
     int updated = 0;
     QStringList newSubjects;
@@ -60,7 +83,10 @@ struct ImportOutcome
 
 // Adds the ticked candidates, updates the fields the calendar changed and
 // the user did not, makes the subjects needed, and keeps where each
-// project came from. Saves nothing.
+// project came from. Saves nothing. The tables are looked at again as they
+// are now: a project made from the same item meanwhile (another import) is
+// not made twice. A record of where a project came from that lags behind
+// what the project already holds catches up.
 ImportOutcome ApplyImport(const ImportPlan& plan);
 
 // One line for the user: what was added, updated and made.

@@ -64,6 +64,12 @@ bool StoreProjectEdit(const ProjPropF& editor)
                 .arg(ExpandStr(CompStr(editor.NameTxt->text())))
             + u'\n' + QCoreApplication::translate("MainM", "Keep your changes as a new project?")))
         return false;
+    if (!project && !RoomForProjects(1)) {
+        platform::ShowMessage(
+            QCoreApplication::translate("MainM", "Duetide cannot add the project: %1.")
+                .arg(NoRoomForProjects()));
+        return false;
+    }
     if (!project) {
         project = NewProject();
         project->ID = IssueProjectID();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Tables.h"
 
+#include <QCoreApplication>
 namespace MainM {
 
 std::vector<std::shared_ptr<ProjectDef>> Projects;
@@ -51,23 +52,48 @@ void ClearSubjects()
     SubjectCount = -1;
 }
 
-qint16 IssueProjectID(const QSet<qint16>& alsoTaken)
+ProjectIDs::ProjectIDs(const QSet<qint16>& alsoTaken)
+    : m_held(alsoTaken)
 {
     // An ID that an open project holds is passed over: after the counter
     // went round, or when two writers counted from the same file.
-    QSet<qint16> held = alsoTaken;
     for (qint32 i = 0; i <= ProjectCount; ++i) {
         if (Projects[size_t(i)]->ClassV != ClassDelivered)
-            held.insert(Projects[size_t(i)]->ID);
+            m_held.insert(Projects[size_t(i)]->ID);
     }
+}
+
+qint16 ProjectIDs::Issue()
+{
     qint16 id = NextProjectID;
     for (int tried = 0; tried <= 32767; ++tried) {
         id = NextProjectID;
         NextProjectID = id == 32767 ? 0 : qint16(id + 1);
-        if (!held.contains(id))
+        if (!m_held.contains(id))
             break;
     }
+    m_held.insert(id);
     return id;
+}
+
+bool RoomForProjects(qsizetype added)
+{
+    qsizetype open = 0;
+    for (const auto& project : Projects)
+        open += project->ClassV != ClassDelivered ? 1 : 0;
+    return open + added <= 32768;
+}
+
+QString NoRoomForProjects()
+{
+    return QCoreApplication::translate("MainM",
+                                       "the planner holds at most 32,768 open projects: deliver "
+                                       "some before adding more");
+}
+
+qint16 IssueProjectID(const QSet<qint16>& alsoTaken)
+{
+    return ProjectIDs(alsoTaken).Issue();
 }
 
 qint32 ProjectIndex(qint16 id)

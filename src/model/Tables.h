@@ -5,6 +5,7 @@
 #include "platform/FolderItem.h"
 
 #include <QSet>
+#include <QString>
 
 #include <memory>
 #include <vector>
@@ -45,7 +46,25 @@ void ClearSubjects();
 
 // The ID for a new project; 32767 is followed by 0, never a negative ID, and
 // an ID an open project holds is skipped, and so is one in `alsoTaken`.
+// There must be one free: callers that add many check for room first.
 qint16 IssueProjectID(const QSet<qint16>& alsoTaken = {});
+
+// Whether this many new projects fit: open projects are known by their IDs,
+// and there are 32,768 of those. Why not, in words.
+bool RoomForProjects(qsizetype added);
+QString NoRoomForProjects();
+
+// The same for many new projects at once: the open projects are looked at
+// once, not for every ID.
+class ProjectIDs
+{
+public:
+    explicit ProjectIDs(const QSet<qint16>& alsoTaken = {});
+    qint16 Issue();
+
+private:
+    QSet<qint16> m_held;
+};
 
 // The open (not delivered) project with that ID; nothing when it is gone.
 std::shared_ptr<ProjectDef> FindProject(qint16 id);

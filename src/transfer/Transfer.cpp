@@ -103,7 +103,11 @@ void ImportSubjectFile(const QString& path)
                               + tr("Line %1 cannot be read.").arg(reading.badLine));
         return;
     }
-    MergeTransfer(*reading.content);
+    if (!MergeTransfer(*reading.content)) {
+        platform::ShowMessage(tr("Duetide could not import \"%1\": %2.")
+                                  .arg(QDir::toNativeSeparators(path), NoRoomForProjects()));
+        return;
+    }
     DisplayList();
     SaveSubjects();
     SaveProjects();

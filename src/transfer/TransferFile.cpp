@@ -56,12 +56,8 @@ QByteArray WriteTransfer(const QString& exportName, const ColourTriplet& colour,
     return text.toUtf8();
 }
 
-void MergeTransfer(const TransferContent& content)
+bool MergeTransfer(const TransferContent& content)
 {
-    // A subject of that name, in any letter case, stays wholly as it is.
-    const QString& name = content.subject->SName;
-    if (FindSubject(name)->SName.compare(name, Qt::CaseInsensitive) != 0)
-        AddSubjectEntry(content.subject);
     // Imported again, a project already here is the same project: the
     // same name and due date in the same subject.
     const auto held = [](const ProjectDef& project) {
@@ -70,12 +66,23 @@ void MergeTransfer(const TransferContent& content)
                    && open->Subject.compare(project.Subject, Qt::CaseInsensitive) == 0;
         });
     };
+    std::vector<std::shared_ptr<ProjectDef>> added;
     for (const auto& project : content.projects) {
-        if (held(*project))
-            continue;
-        project->ID = IssueProjectID();
+        if (!held(*project))
+            added.push_back(project);
+    }
+    if (!RoomForProjects(qsizetype(added.size())))
+        return false;
+    // A subject of that name, in any letter case, stays wholly as it is.
+    const QString& name = content.subject->SName;
+    if (FindSubject(name)->SName.compare(name, Qt::CaseInsensitive) != 0)
+        AddSubjectEntry(content.subject);
+    ProjectIDs ids;
+    for (const auto& project : added) {
+        project->ID = ids.Issue();
         AddProjectEntry(project);
     }
+    return true;
 }
 
 } // namespace MainM

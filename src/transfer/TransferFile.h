@@ -49,7 +49,8 @@ QByteArray WriteTransfer(const QString& exportName, const ColourTriplet& colour,
 
 // Adds the subject unless one of that name exists, and every project not
 // held already (the same name and due date in that subject) with a newly
-// issued ID, at the end of the tables. Saves nothing.
-void MergeTransfer(const TransferContent& content);
+// issued ID, at the end of the tables. Saves nothing. False, with nothing
+// added, when the projects would be more than the planner can hold.
+bool MergeTransfer(const TransferContent& content);
 
 } // namespace MainM

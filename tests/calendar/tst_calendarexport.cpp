@@ -67,8 +67,8 @@ private Q_SLOTS:
 
     void eventsAsAnotherReaderSeesThem()
     {
-        auto essay = Add(QStringLiteral("Essay, \"draft\""), QStringLiteral("History"),
-                         ClassUrgent, 20, 4);
+        auto essay =
+            Add(QStringLiteral("Essay, \"draft\""), QStringLiteral("History"), ClassUrgent, 20, 4);
         essay->Description = QStringLiteral("Two pages|Bring ''Hamlet''; and a pen");
         Add(QStringLiteral("Sketch"), QStringLiteral("Art"), ClassNormal, 5, 5);
         Add(QStringLiteral("Handed in"), QStringLiteral("Art"), ClassDelivered, 5, 6);
@@ -124,9 +124,11 @@ private Q_SLOTS:
         QTest::addColumn<int>("form");
         QTest::addColumn<QString>("report");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("events") << int(CalendarForm::Events) << "0 apps / 3 events / 0 todos / 0 skipped"
+        QTest::newRow("events") << int(CalendarForm::Events)
+                                << "0 apps / 3 events / 0 todos / 0 skipped"
                                 << "apts";
-        QTest::newRow("tasks") << int(CalendarForm::Tasks) << "0 apps / 0 events / 3 todos / 0 skipped"
+        QTest::newRow("tasks") << int(CalendarForm::Tasks)
+                               << "0 apps / 0 events / 3 todos / 0 skipped"
                                << "todo";
     }
     void calcurseImportsEveryItem()
@@ -135,7 +137,8 @@ private Q_SLOTS:
         QFETCH(QString, report);
         QFETCH(QString, stored);
         m_options.form = CalendarForm(form);
-        auto essay = Add(QStringLiteral("Essay, \"draft\""), QStringLiteral("History"), ClassUrgent, 20, 4);
+        auto essay =
+            Add(QStringLiteral("Essay, \"draft\""), QStringLiteral("History"), ClassUrgent, 20, 4);
         essay->Description = QStringLiteral("Two pages|Bring ''Hamlet''; and a pen");
         Add(QStringLiteral("Sketch"), QStringLiteral("Art"), ClassComplete, -1, 5);
         Add(QStringLiteral("Portfolio"), QStringLiteral("Art"), ClassImportant, WeightingNone, 6);

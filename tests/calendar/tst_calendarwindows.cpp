@@ -58,13 +58,15 @@ private Q_SLOTS:
             QTest::mouseClick(window.ImportBut, Qt::LeftButton);
             QCOMPARE(dialogs.Asked().size(), 1);
             QCOMPARE(dialogs.Asked()[0].kind, Kind::Notice);
-            QCOMPARE(dialogs.Asked()[0].text, QStringLiteral("Added 1 projects, updated 0. New subjects: HIST101."));
+            QCOMPARE(dialogs.Asked()[0].text,
+                     QStringLiteral("Added 1 projects, updated 0. New subjects: HIST101."));
         }
         QCOMPARE(ProjectCount, 0);
         QVERIFY(Projects[0]->Form); // on the screen
         QVERIFY(m_planner.ReadStore(QStringLiteral("Projects.txt")).contains("\"HIST101\""));
         QVERIFY(!m_planner.ReadStore(QStringLiteral("Subjects.txt")).contains("CHEM200"));
-        QVERIFY(m_planner.ReadStore(QStringLiteral("Calendar Items.txt")).contains("1234%40platform"));
+        QVERIFY(
+            m_planner.ReadStore(QStringLiteral("Calendar Items.txt")).contains("1234%40platform"));
 
         ImportCalendarF again;
         again.ReadSource(Platform);
@@ -135,12 +137,14 @@ private Q_SLOTS:
         KeepLink({CalendarLink::Kind::Subscription, feed, QString(), false, {}});
 
         int changes = 0;
-        RefreshSubscriptions(this, [&changes] { ++changes; }, platform::ShowNotice);
+        RefreshSubscriptions(
+            this, [&changes] { ++changes; }, platform::ShowNotice);
         QTRY_COMPARE(changes, 1);
         QCOMPARE(ProjectCount, 1); // the two to come; the cancelled one not
         QVERIFY(m_planner.ReadStore(QStringLiteral("Calendar Items.txt")).contains("school.ics"));
 
-        RefreshSubscriptions(this, [&changes] { ++changes; }, platform::ShowNotice);
+        RefreshSubscriptions(
+            this, [&changes] { ++changes; }, platform::ShowNotice);
         QTest::qWait(500);
         QCOMPARE(changes, 1); // nothing new
 

@@ -7,6 +7,7 @@
 #include "model/Tables.h"
 #include "support/TestSupport.h"
 
+#include <QSet>
 #include <QTest>
 
 using namespace MainM;
@@ -14,9 +15,11 @@ using namespace MainM;
 namespace {
 
 const QDate Today(2026, 12, 12);
-const QString Feed = QStringLiteral("https://platform.example.edu/calendar/export.ics?token=s3cret");
+const QString Feed =
+    QStringLiteral("https://platform.example.edu/calendar/export.ics?token=s3cret");
 
-CalendarItem Item(const char* uid, const char* name, QDate due, const char* category = "HIST101")
+CalendarItem Item(const QByteArray& uid, const QByteArray& name, QDate due,
+                  const char* category = "HIST101")
 {
     CalendarItem item;
     item.uid = QString::fromUtf8(uid);
@@ -28,8 +31,8 @@ CalendarItem Item(const char* uid, const char* name, QDate due, const char* cate
 
 ImportOutcome Import(const std::vector<CalendarItem>& items, bool allDates = false)
 {
-    return ApplyImport(PlanImport({items, {}}, Feed, QStringLiteral("Imported"),
-                                  DayNumberOf(Today), allDates));
+    return ApplyImport(
+        PlanImport({items, {}}, Feed, QStringLiteral("Imported"), DayNumberOf(Today), allDates));
 }
 
 std::shared_ptr<ProjectDef> Named(const QString& name)
@@ -76,9 +79,9 @@ private Q_SLOTS:
             exported.push_back(project);
         }
         AddSubjectEntry(MakeSubject(QStringLiteral("Art, Design"), QColor(QStringLiteral("teal"))));
-        const QByteArray calendar = ExportCalendar(
-            exported, {CalendarForm::Events, QStringLiteral("elsewhere"), QStringLiteral("Duetide"),
-                       QDateTime::currentDateTimeUtc()});
+        const QByteArray calendar =
+            ExportCalendar(exported, {CalendarForm::Events, QStringLiteral("elsewhere"),
+                                      QStringLiteral("Duetide"), QDateTime::currentDateTimeUtc()});
         ResetPlanner();
 
         const CalendarReading reading = ReadCalendar(calendar, Today);
@@ -131,8 +134,9 @@ private Q_SLOTS:
     void itemsWithoutCategoryGoInTheChosenSubject()
     {
         AddSubjectEntry(MakeSubject(QStringLiteral("History")));
-        const ImportPlan plan = PlanImport({{Item("a", "Essay", Today, ""), Item("b", "Lab", Today, "CHEM")}, {}},
-                                           Feed, QStringLiteral("history"), DayNumberOf(Today), false);
+        const ImportPlan plan =
+            PlanImport({{Item("a", "Essay", Today, ""), Item("b", "Lab", Today, "CHEM")}, {}}, Feed,
+                       QStringLiteral("history"), DayNumberOf(Today), false);
         QCOMPARE(NewSubjects(plan), QStringList{QStringLiteral("CHEM")});
         ApplyImport(plan);
         QCOMPARE(Named(QStringLiteral("Essay"))->Subject, QStringLiteral("History"));
@@ -147,7 +151,8 @@ private Q_SLOTS:
         Named(QStringLiteral("Lab"))->PName = QStringLiteral("Lab (my name)");
 
         const ImportPlan plan = PlanImport(
-            {{Item("a", "Essay", Today.addDays(12)), Item("b", "Lab report", Today.addDays(21))}, {}},
+            {{Item("a", "Essay", Today.addDays(12)), Item("b", "Lab report", Today.addDays(21))},
+             {}},
             Feed, QString(), DayNumberOf(Today), false);
         QCOMPARE(plan.candidates.at(0).status, ImportCandidate::Status::Changed);
         const ImportOutcome outcome = ApplyImport(plan);
@@ -212,15 +217,69 @@ private Q_SLOTS:
         QCOMPARE(Projects[0]->DueDate, DayNumberOf(Today.addDays(6)));
     }
 
+    // Two imports planned from the same calendar before either is applied
+    // (a refresh and a hand-over at once): the second makes nothing again.
+    void anItemMadeMeanwhileIsNotMadeTwice()
+    {
+        const CalendarReading reading{
+            {Item("a", "Essay", Today.addDays(5)), Item("a", "Essay", Today.addDays(5))}, {}};
+        const ImportPlan first = PlanImport(reading, Feed, QString(), DayNumberOf(Today), false);
+        const ImportPlan second = PlanImport(reading, Feed, QString(), DayNumberOf(Today), false);
+        QCOMPARE(ApplyImport(first).added, 1); // the item twice in one calendar: once
+        QCOMPARE(ApplyImport(second).added, 0);
+        QCOMPARE(ProjectCount, 0);
+        QCOMPARE(CalendarOrigins.size(), size_t(1));
+    }
+
+    // A record of where a project came from that its save left behind (the
+    // project was saved, the record was not) catches up with the project,
+    // so that the calendar's next change is still taken.
+    void aRecordLeftBehindCatchesUp()
+    {
+        Import({Item("a", "Essay", Today.addDays(10))});
+        Named(QStringLiteral("Essay"))->DueDate =
+            DayNumberOf(Today.addDays(12)); // as the calendar moved it
+        QCOMPARE(Import({Item("a", "Essay", Today.addDays(12))}).updated, 0);
+        QCOMPARE(CalendarOrigins.at(0).dueDate, DayNumberOf(Today.addDays(12)));
+        QCOMPARE(Import({Item("a", "Essay", Today.addDays(14))}).updated, 1);
+        QCOMPARE(Named(QStringLiteral("Essay"))->DueDate, DayNumberOf(Today.addDays(14)));
+    }
+
+    // There are 32,768 IDs for open projects: an import that would need
+    // more is refused whole, before anything changes.
+    void anImportThatWouldRunOutOfIDsIsRefused()
+    {
+        std::vector<CalendarItem> first, second;
+        for (int i = 0; i < 19990; ++i) {
+            const QByteArray n = QByteArray::number(i);
+            first.push_back(Item("a" + n, "A " + n, Today.addDays(1 + i % 300)));
+            second.push_back(Item("b" + n, "B " + n, Today.addDays(1 + i % 300)));
+        }
+        QCOMPARE(Import(first).added, 19990);
+        const auto origins = CalendarOrigins;
+        const ImportOutcome refused = Import(second);
+        QVERIFY(refused.error.contains(QStringLiteral("32,768")));
+        QCOMPARE(refused.added, 0);
+        QCOMPARE(ProjectCount, 19989);
+        QCOMPARE(CalendarOrigins, origins);
+        QSet<qint16> ids;
+        for (const auto& project : Projects)
+            ids.insert(project->ID);
+        QCOMPARE(ids.size(), 19990);
+    }
+
     void addressesAreShownWithoutTheirSecrets_data()
     {
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("shown");
         QTest::newRow("token in the query") << Feed << "https://platform.example.edu/…";
         QTest::newRow("token in the path")
-            << "https://calendar.example.com/ical/abc123secret/basic.ics" << "https://calendar.example.com/…";
-        QTest::newRow("user and password") << "http://me:pw@example.org/cal.ics" << "http://example.org/…";
-        QTest::newRow("file") << "/home/me/cal.ics" << "/home/me/cal.ics";
+            << "https://calendar.example.com/ical/abc123secret/basic.ics"
+            << "https://calendar.example.com/…";
+        QTest::newRow("user and password") << "http://me:pw@example.org/cal.ics"
+                                           << "http://example.org/…";
+        QTest::newRow("file") << "/home/me/cal.ics"
+                              << "/home/me/cal.ics";
     }
     void addressesAreShownWithoutTheirSecrets()
     {
