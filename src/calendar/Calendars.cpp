@@ -14,6 +14,10 @@
 #include "store/StoreIdentity.h"
 #include "store/SubjectsFile.h"
 
+#include <QEventLoop>
+#include <QFutureWatcher>
+#include <QtConcurrent>
+
 #include <QCoreApplication>
 #include <QDir>
 
@@ -24,6 +28,19 @@ namespace {
 QString tr(const char* text)
 {
     return QCoreApplication::translate("MainM", text);
+}
+
+// Runs `work` on another thread and waits for it with the event loop
+// turning, so that the windows answer meanwhile.
+template <typename Result> Result AwayFromTheWindows(std::function<Result()> work)
+{
+    QFutureWatcher<Result> watcher;
+    QEventLoop loop;
+    QObject::connect(&watcher, &QFutureWatcher<Result>::finished, &loop, &QEventLoop::quit);
+    watcher.setFuture(QtConcurrent::run(std::move(work)));
+    if (!watcher.isFinished())
+        loop.exec();
+    return watcher.result();
 }
 
 // Remembers what went wrong with a link and tells it only when it is new:
@@ -85,15 +102,39 @@ CalendarImportRun SaveImport(const ImportPlan& plan)
     return run;
 }
 
+PlannedImport ReadAndPlan(const QByteArray& bytes, const StoreView& store, const QString& source,
+                          const QString& fallbackSubject, const QDate& today, bool allDates)
+{
+    PlannedImport planned{ReadCalendar(bytes, today), {}};
+    if (planned.reading.error.isEmpty())
+        planned.plan = PlanImport(planned.reading, store, source, fallbackSubject,
+                                  DayNumberOf(today), allDates);
+    return planned;
+}
+
 CalendarImportRun ImportCalendarNow(const QByteArray& bytes, const QString& source,
                                     const QString& fallbackSubject, bool allDates)
 {
-    const CalendarReading reading = ReadCalendar(bytes, platform::CurrentDate());
-    if (!reading.error.isEmpty())
-        return {reading.error, {}};
-    return SaveImport(PlanImport(
-        reading, source, fallbackSubject.isEmpty() ? DefaultImportSubject() : fallbackSubject,
-        DayNumberOf(platform::CurrentDate()), allDates));
+    const QString subject = fallbackSubject.isEmpty() ? DefaultImportSubject() : fallbackSubject;
+    const QDate today = platform::CurrentDate();
+    const PlannedImport planned = AwayFromTheWindows<PlannedImport>(
+        [bytes, store = ViewOfStore(), source, subject, today, allDates] {
+            return ReadAndPlan(bytes, store, source, subject, today, allDates);
+        });
+    if (!planned.reading.error.isEmpty())
+        return {planned.reading.error, {}};
+    return SaveImport(planned.plan);
+}
+
+CalendarImportRun ImportCalendarNow(const CalendarReading& reading, const QString& source,
+                                    const QString& fallbackSubject, bool allDates)
+{
+    const QString subject = fallbackSubject.isEmpty() ? DefaultImportSubject() : fallbackSubject;
+    const qint32 today = DayNumberOf(platform::CurrentDate());
+    return SaveImport(AwayFromTheWindows<ImportPlan>(
+        [&reading, store = ViewOfStore(), source, subject, today, allDates] {
+            return PlanImport(reading, store, source, subject, today, allDates);
+        }));
 }
 
 void KeepLink(const CalendarLink& link)

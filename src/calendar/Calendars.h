@@ -23,15 +23,29 @@ using TellUser = std::function<void(const QString&)>;
 QString WriteCalendarFile(const QString& path, const QString& subject, bool tasks,
                           int* count = nullptr);
 
+// A calendar read and its import planned, against a copy of the store:
+// pure, and so done away from the window's thread.
+struct PlannedImport
+{
+    CalendarReading reading;
+    ImportPlan plan;
+};
+PlannedImport ReadAndPlan(const QByteArray& bytes, const StoreView& store, const QString& source,
+                          const QString& fallbackSubject, const QDate& today, bool allDates);
+
 // Reads a calendar and imports it without asking: items due today or later
 // (all with `allDates`) become projects, changed ones are updated, and the
-// tables and the record of origins are saved.
+// tables and the record of origins are saved. The reading and planning run
+// on another thread while the event loop turns.
 struct CalendarImportRun
 {
     QString error; // why nothing was imported (not read, or not saved)
     ImportOutcome outcome;
 };
 CalendarImportRun ImportCalendarNow(const QByteArray& bytes, const QString& source,
+                                    const QString& fallbackSubject, bool allDates);
+// The same for a calendar read already.
+CalendarImportRun ImportCalendarNow(const CalendarReading& reading, const QString& source,
                                     const QString& fallbackSubject, bool allDates);
 // The same for a plan the user has seen and ticked.
 CalendarImportRun SaveImport(const ImportPlan& plan);

@@ -20,9 +20,11 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTreeWidget>
+#include <QtConcurrent>
 
 namespace {
 
@@ -49,7 +51,8 @@ ImportCalendarF::ImportCalendarF()
     , SourceTxt(Placed(new QLineEdit(this), "SourceTxt", {10, 30, 366, 24}))
     , ChooseBut(Placed(new QPushButton(tr("Choose File…"), this), "ChooseBut", {382, 30, 104, 24}))
     , ReadBut(Placed(new QPushButton(tr("Read"), this), "ReadBut", {492, 30, 78, 24}))
-    , StatusLbl(AddLabel("StatusLbl", QString(), {10, 58, 560, 20}))
+    , StatusLbl(AddLabel("StatusLbl", QString(), {10, 58, 450, 20}))
+    , WorkBar(Placed(new QProgressBar(this), "WorkBar", {470, 60, 100, 16}))
     , SubjectCmb(Placed(new QComboBox(this), "SubjectCmb", {300, 82, 270, 24}))
     , ItemsList(Placed(new QTreeWidget(this), "ItemsList", {10, 112, 560, 200}))
     , NewSubjectsLbl(AddLabel("NewSubjectsLbl", QString(), {10, 316, 560, 20}))
@@ -78,6 +81,10 @@ ImportCalendarF::ImportCalendarF()
     connect(ItemsList, &QTreeWidget::itemChanged, this, &ImportCalendarF::ItemsList_Change);
     connect(ImportBut, &QPushButton::clicked, this, &ImportCalendarF::ImportBut_Action);
     connect(CloseBut, &QPushButton::clicked, this, &QDialog::reject);
+    connect(&m_work, &QFutureWatcherBase::finished, this, [this] { Planned(m_work.result()); });
+    WorkBar->setRange(0, 0); // busy, with no measure of how far
+    WorkBar->setTextVisible(false);
+    WorkBar->hide();
     Open();
 }
 
@@ -95,9 +102,11 @@ void ImportCalendarF::Open()
 void ImportCalendarF::ChooseBut_Action()
 {
     const QString path = platform::ChooseFileToOpen(
-        {tr("Import Calendar"), tr("Please open the calendar you wish to import."),
+        {tr("Import Calendar"),
+         tr("Please open the calendar you wish to import."),
          QStandardPaths::writableLocation(QStandardPaths::DownloadLocation),
-         tr("iCalendar (*.ics *.ical *.ifb *.icalendar);;All files (*)"), {}});
+         tr("iCalendar (*.ics *.ical *.ifb *.icalendar);;All files (*)"),
+         {}});
     if (!path.isEmpty())
         ReadSource(path);
 }
@@ -130,29 +139,65 @@ void ImportCalendarF::ReadSource(const QString& source)
 void ImportCalendarF::Take(const QString& source, const QByteArray& bytes, const QString& error)
 {
     m_source = source;
-    m_reading = error.isEmpty() ? MainM::ReadCalendar(bytes, platform::CurrentDate())
-                                : MainM::CalendarReading{{}, error};
+    if (error.isEmpty())
+        StartWork(bytes);
+    else
+        Planned({{{}, error}, {}});
+}
+
+QString ImportCalendarF::FallbackSubject() const
+{
+    const QString fallback = SubjectCmb->currentText().trimmed();
+    return MainM::CompStr(fallback.isEmpty() ? MainM::DefaultImportSubject() : fallback);
+}
+
+bool ImportCalendarF::Working() const
+{
+    return m_working;
+}
+
+void ImportCalendarF::StartWork(const std::optional<QByteArray>& bytes)
+{
+    ShowStatus(tr("Reading the calendar…"), false);
+    WorkBar->show();
+    ImportBut->setEnabled(false);
+    m_working = true;
+    const QDate today = platform::CurrentDate();
+    const MainM::CalendarReading reading = m_reading;
+    // Setting a new future drops the old one's result: only the newest is
+    // shown.
+    m_work.setFuture(QtConcurrent::run([bytes, reading, store = MainM::ViewOfStore(),
+                                        source = m_source, subject = FallbackSubject(), today]() {
+        if (bytes)
+            return MainM::ReadAndPlan(*bytes, store, source, subject, today, false);
+        return MainM::PlannedImport{reading, MainM::PlanImport(reading, store, source, subject,
+                                                               MainM::DayNumberOf(today), false)};
+    }));
+}
+
+void ImportCalendarF::Planned(const MainM::PlannedImport& planned)
+{
+    m_reading = planned.reading;
+    m_plan = planned.plan;
+    m_working = false;
+    WorkBar->hide();
     if (!m_reading.error.isEmpty()) {
-        const QString shown = MainM::IsWebAddress(source) ? MainM::ShownAddress(source)
-                                                          : QFileInfo(source).fileName();
+        const QString shown = MainM::IsWebAddress(m_source) ? MainM::ShownAddress(m_source)
+                                                            : QFileInfo(m_source).fileName();
         ShowStatus(tr("%1 cannot be imported: %2.").arg(shown, m_reading.error), true);
         m_plan = {};
         ShowPlan();
         return;
     }
-    SubscribeChk->setEnabled(MainM::IsWebAddress(source));
-    SubjectCmb_Change();
+    SubscribeChk->setEnabled(MainM::IsWebAddress(m_source));
+    ShowPlan();
 }
 
 void ImportCalendarF::SubjectCmb_Change()
 {
-    if (m_source.isEmpty() || !m_reading.error.isEmpty())
+    if (m_source.isEmpty() || !m_reading.error.isEmpty() || m_reading.items.empty())
         return;
-    const QString fallback = SubjectCmb->currentText().trimmed();
-    m_plan = MainM::PlanImport(m_reading, m_source,
-                               MainM::CompStr(fallback.isEmpty() ? MainM::DefaultImportSubject() : fallback),
-                               MainM::DayNumberOf(platform::CurrentDate()), false);
-    ShowPlan();
+    StartWork(std::nullopt);
 }
 
 void ImportCalendarF::ShowPlan()
@@ -185,8 +230,8 @@ void ImportCalendarF::ItemsList_Change()
     QStringList shown;
     for (const QString& name : made)
         shown << MainM::ExpandStr(name);
-    NewSubjectsLbl->setText(made.isEmpty() ? QString()
-                                           : tr("New subjects: %1").arg(shown.join(QStringLiteral(", "))));
+    NewSubjectsLbl->setText(
+        made.isEmpty() ? QString() : tr("New subjects: %1").arg(shown.join(QStringLiteral(", "))));
     if (!m_plan.candidates.empty())
         ShowStatus(tr("%1 items in the calendar, %2 ticked to import.")
                        .arg(m_plan.candidates.size())
@@ -199,8 +244,11 @@ void ImportCalendarF::ImportBut_Action()
 {
     const MainM::CalendarImportRun run = MainM::SaveImport(m_plan);
     if (SubscribeChk->isEnabled() && SubscribeChk->isChecked())
-        MainM::KeepLink({MainM::CalendarLink::Kind::Subscription, m_source,
-                         MainM::CompStr(SubjectCmb->currentText().trimmed()), false, {}});
+        MainM::KeepLink({MainM::CalendarLink::Kind::Subscription,
+                         m_source,
+                         MainM::CompStr(SubjectCmb->currentText().trimmed()),
+                         false,
+                         {}});
     MainM::DisplayList();
     accept();
     platform::ShowNotice(MainM::ImportSummary(run.outcome));

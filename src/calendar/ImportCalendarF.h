@@ -1,20 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Calendars.h"
 #include "ImportPlan.h"
 #include "widgets/Dialog.h"
+
+#include <QFutureWatcher>
+
+#include <optional>
 
 class CalendarLinksBox;
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QProgressBar;
 class QPushButton;
 class QTreeWidget;
 
 // A calendar file or web address read and shown before anything changes:
 // which items become projects, which update one, which the planner holds
 // already, and the subjects that will be made. The user ticks, then imports.
+// Reading and planning run away from the window's thread, with a bar that
+// shows the work going on.
 class ImportCalendarF : public Dialog
 {
     Q_OBJECT
@@ -26,6 +34,7 @@ public:
     QPushButton* ChooseBut;
     QPushButton* ReadBut;
     QLabel* StatusLbl;
+    QProgressBar* WorkBar;
     QComboBox* SubjectCmb;
     QTreeWidget* ItemsList;
     QLabel* NewSubjectsLbl;
@@ -36,6 +45,8 @@ public:
 
     // Reads and shows a calendar at once (a file opened from elsewhere).
     void ReadSource(const QString& source);
+    // Reading or planning is going on.
+    bool Working() const;
 
 private:
     void Open();
@@ -46,10 +57,17 @@ private:
     void ImportBut_Action();
 
     void Take(const QString& source, const QByteArray& bytes, const QString& error);
+    // Reads (when `bytes` are given) and plans on another thread; Planned
+    // follows.
+    void StartWork(const std::optional<QByteArray>& bytes);
+    void Planned(const MainM::PlannedImport& planned);
+    QString FallbackSubject() const;
     void ShowPlan();
     void ShowStatus(const QString& text, bool problem);
 
     QString m_source;
     MainM::CalendarReading m_reading;
     MainM::ImportPlan m_plan;
+    QFutureWatcher<MainM::PlannedImport> m_work;
+    bool m_working = false; // until its result is shown
 };

@@ -11,12 +11,15 @@
 #include "model/Tables.h"
 #include "store/CalendarFiles.h"
 #include "store/ProjectsFile.h"
+#include "support/HostileCalendars.h"
 #include "support/TestSupport.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeWidget>
 
 using namespace MainM;
@@ -43,6 +46,7 @@ private Q_SLOTS:
     {
         ImportCalendarF window;
         window.ReadSource(Platform);
+        QTRY_VERIFY(!window.Working());
         QTreeWidget* items = window.ItemsList;
         QCOMPARE(items->topLevelItemCount(), 3);
         QCOMPARE(items->topLevelItem(0)->checkState(0), Qt::Checked);
@@ -70,9 +74,39 @@ private Q_SLOTS:
 
         ImportCalendarF again;
         again.ReadSource(Platform);
+        QTRY_VERIFY(!again.Working());
         QCOMPARE(again.ItemsList->topLevelItem(0)->text(3), QStringLiteral("held already"));
         QVERIFY(again.ItemsList->topLevelItem(0)->isDisabled());
         QCOMPARE(again.ItemsList->topLevelItem(1)->checkState(0), Qt::Checked);
+    }
+
+    // A calendar of nearly 20,000 items is read and planned away from the
+    // window's thread: the event loop keeps turning meanwhile, and the bar
+    // shows the work going on.
+    void theWindowAnswersWhileAGreatCalendarIsRead()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("great.ics"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(ManyItems(19990));
+        file.close();
+        ImportCalendarF window;
+        window.show();
+        int turnsWhileWorking = 0;
+        QTimer turns;
+        connect(&turns, &QTimer::timeout, &window, [&] {
+            if (window.Working()) {
+                ++turnsWhileWorking;
+                QVERIFY(window.WorkBar->isVisible());
+            }
+        });
+        turns.start(5);
+        window.ReadSource(path);
+        QTRY_VERIFY_WITH_TIMEOUT(!window.Working(), 60000);
+        QVERIFY(turnsWhileWorking > 0);
+        QVERIFY(!window.WorkBar->isVisible());
+        QCOMPARE(window.ItemsList->topLevelItemCount(), 19990);
     }
 
     void whatIsNoCalendarChangesNothing()
@@ -80,6 +114,7 @@ private Q_SLOTS:
         const QByteArray projects = m_planner.ReadStore(QStringLiteral("Projects.txt"));
         ImportCalendarF window;
         window.ReadSource(QStringLiteral(DUETIDE_TESTS_DIR "/CMakeLists.txt"));
+        QTRY_VERIFY(!window.Working());
         QCOMPARE(window.StatusLbl->text(),
                  QStringLiteral("CMakeLists.txt cannot be imported: it is not a calendar."));
         QCOMPARE(window.ItemsList->topLevelItemCount(), 0);
