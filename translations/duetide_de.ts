@@ -306,6 +306,10 @@
         <source>%1 items in the calendar, %2 ticked to import.</source>
         <translation>%1 Einträge im Kalender, %2 zum Import angehakt.</translation>
     </message>
+    <message>
+        <source>Reading the calendar…</source>
+        <translation>Der Kalender wird gelesen …</translation>
+    </message>
 </context>
 <context>
     <name>MainM</name>
@@ -900,6 +904,14 @@
     <message>
         <source>Duetide could not import &quot;%1&quot;: %2.</source>
         <translation>Duetide konnte „%1“ nicht importieren: %2.</translation>
+    </message>
+    <message>
+        <source>The data store at %1 has a lock file that Duetide cannot read.</source>
+        <translation>Der Datenspeicher %1 hat eine Sperrdatei, die Duetide nicht lesen kann.</translation>
+    </message>
+    <message>
+        <source>If Duetide does not run with it on another computer, open it here?</source>
+        <translation>Wenn Duetide nicht auf einem anderen Computer damit läuft: Hier öffnen?</translation>
     </message>
 </context>
 <context>

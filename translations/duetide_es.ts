@@ -306,6 +306,10 @@
         <source>%1 items in the calendar, %2 ticked to import.</source>
         <translation>%1 elementos en el calendario, %2 marcados para importar.</translation>
     </message>
+    <message>
+        <source>Reading the calendar…</source>
+        <translation>Leyendo el calendario…</translation>
+    </message>
 </context>
 <context>
     <name>MainM</name>
@@ -900,6 +904,14 @@
     <message>
         <source>Duetide could not import &quot;%1&quot;: %2.</source>
         <translation>Duetide no pudo importar «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>The data store at %1 has a lock file that Duetide cannot read.</source>
+        <translation>La carpeta de datos %1 tiene un archivo de bloqueo que Duetide no puede leer.</translation>
+    </message>
+    <message>
+        <source>If Duetide does not run with it on another computer, open it here?</source>
+        <translation>Si Duetide no la usa en otro equipo, ¿abrirla aquí?</translation>
     </message>
 </context>
 <context>

@@ -306,6 +306,10 @@
         <source>%1 items in the calendar, %2 ticked to import.</source>
         <translation>%1 éléments dans le calendrier, %2 cochés pour l&apos;import.</translation>
     </message>
+    <message>
+        <source>Reading the calendar…</source>
+        <translation>Lecture du calendrier…</translation>
+    </message>
 </context>
 <context>
     <name>MainM</name>
@@ -900,6 +904,14 @@
     <message>
         <source>Duetide could not import &quot;%1&quot;: %2.</source>
         <translation>Duetide n&apos;a pas pu importer « %1 » : %2.</translation>
+    </message>
+    <message>
+        <source>The data store at %1 has a lock file that Duetide cannot read.</source>
+        <translation>Le dossier de données %1 a un fichier de verrou que Duetide ne sait pas lire.</translation>
+    </message>
+    <message>
+        <source>If Duetide does not run with it on another computer, open it here?</source>
+        <translation>Si Duetide ne l&apos;utilise pas sur un autre ordinateur, l&apos;ouvrir ici ?</translation>
     </message>
 </context>
 <context>

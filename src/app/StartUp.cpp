@@ -239,7 +239,8 @@ FolderItem ExistingStoreIn(const FolderItem& anchor)
 bool LockDataStore()
 {
     const QString folder = DataRoot.NativePath();
-    LockAttempt attempt = LockStore(folder);
+    // A command line holds the lock for a moment: it is waited for.
+    LockAttempt attempt = LockStoreWaiting(folder, LockHolder::Planner, 60000);
     const QString where = QDir::toNativeSeparators(folder);
     if (attempt.state == LockState::HeldHere) {
         if (HandToRunningPlanner(folder, StartRequest(), 5000))
@@ -249,6 +250,14 @@ bool LockDataStore()
                                     .arg(where)
                                     .arg(attempt.owner.pid)
                                 + u'\n' + tr("Open the data store here anyway?")))
+            return false;
+        attempt = TakeOverStore(folder);
+    } else if (attempt.state == LockState::HeldElsewhere && attempt.owner.token.isEmpty()) {
+        if (!platform::AskYesNo(
+                tr("The data store at %1 has a lock file that Duetide cannot read.").arg(where)
+                + u'\n'
+                + tr("If Duetide does not run with it on another computer, open it "
+                     "here?")))
             return false;
         attempt = TakeOverStore(folder);
     } else if (attempt.state == LockState::HeldElsewhere) {

@@ -12,6 +12,7 @@
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "store/CalendarFiles.h"
+#include "store/DataFile.h"
 #include "store/ProjectsFile.h"
 #include "store/SafeRead.h"
 #include "store/SettingsFile.h"
@@ -154,27 +155,36 @@ int ImportIcs(const QString& source, const QString& subject, bool allDates)
     const std::optional<QByteArray> bytes = ReadCalendarSource(source);
     if (!bytes)
         return 1;
-    // Refused before the store is touched.
-    if (const CalendarReading reading = ReadCalendar(*bytes, platform::CurrentDate());
-        !reading.error.isEmpty())
+    // Read once, and refused before the store is touched.
+    const CalendarReading reading = ReadCalendar(*bytes, platform::CurrentDate());
+    if (!reading.error.isEmpty())
         return Fail(tr("could not import %1: %2").arg(ShownAddress(source), reading.error));
     if (!FindStore())
         return 1;
     const QString folder = DataRoot.NativePath();
-    const LockAttempt lock = LockStore(folder);
+    const QStringList handed{source, subject, allDates ? QStringLiteral("all") : QString()};
+    // Another command line holds the lock for a moment: it is waited for.
+    LockAttempt lock = LockStoreWaiting(folder, LockHolder::CommandLine, 60000);
     if (lock.state == LockState::HeldHere)
-        return HandCalendarOver(*bytes,
-                                {source, subject, allDates ? QStringLiteral("all") : QString()});
+        return HandCalendarOver(*bytes, handed);
+    if (lock.state == LockState::HeldElsewhere && lock.owner.token.isEmpty()) {
+        // A lock that does not read: a planner that runs would answer; with
+        // none, it is nobody's.
+        if (HandToRunningPlanner(folder, {RaiseCommand, {}}, 2000))
+            return HandCalendarOver(*bytes, handed);
+        lock = TakeOverStore(folder, LockHolder::CommandLine);
+    }
     if (lock.state == LockState::HeldElsewhere)
         return Fail(
             tr("the data store is in use by Duetide on the computer \"%1\"").arg(lock.owner.host));
     if (lock.state != LockState::Ours)
         return Fail(tr("the data store could not be used: %1").arg(lock.reason));
     const auto unlock = qScopeGuard([] { UnlockStore(); });
+    RemoveLeftoverSaves();
     if (!LoadSubjects() || !LoadProjects())
         return 1;
     LoadCalendarFiles();
-    const CalendarImportRun run = ImportCalendarNow(*bytes, source, subject, allDates);
+    const CalendarImportRun run = ImportCalendarNow(reading, source, subject, allDates);
     if (!run.error.isEmpty())
         return Fail(tr("could not import %1: %2").arg(ShownAddress(source), run.error));
     Print(stdout, ImportSummary(run.outcome) + u'\n');

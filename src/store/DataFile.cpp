@@ -15,6 +15,7 @@
 #include <QHash>
 #include <QLocale>
 
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QThread>
 
@@ -352,8 +353,17 @@ void ForgetDataFiles()
 
 void RemoveLeftoverSaves()
 {
+    const QString lockPart = LockFileName() + u'.';
     for (const platform::FolderItem& item : DataRoot.Items()) {
-        if (item.Name().contains(QLatin1String(".duetide-save-")) && !item.Directory())
+        if (item.Directory())
+            continue;
+        // Another start may be making its lock file this moment: only one
+        // left for a while is left over.
+        const bool oldLockPart =
+            item.Name().startsWith(lockPart)
+            && QFileInfo(item.NativePath()).lastModified().secsTo(QDateTime::currentDateTime())
+                   > 60;
+        if (item.Name().contains(QLatin1String(".duetide-save-")) || oldLockPart)
             QFile::remove(item.NativePath());
     }
 }

@@ -69,7 +69,8 @@ DataFileAppend AppendDataFile(const QString& name, const QByteArray& lines);
 
 // Forgets what every file held: a store used afresh.
 void ForgetDataFiles();
-// Removes what killed saves left behind; only with the store's lock held.
+// Removes what killed saves left behind, and the half-made lock files of
+// killed starts; only with the store's lock held.
 void RemoveLeftoverSaves();
 
 } // namespace MainM

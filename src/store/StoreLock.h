@@ -18,6 +18,10 @@ struct LockOwner
     QString bootId; // tells a process of an earlier boot from a live one
     QDateTime since;
     QString token; // the holder's own random mark
+    // A command line holds the lock for a moment and answers no later
+    // start: it is waited for, not handed work.
+    bool commandLine = false;
+    QString processStart; // when its process started, in the system's clock ticks
 };
 
 enum class LockState {
@@ -35,10 +39,15 @@ struct LockAttempt
 };
 
 // Takes the lock of the store in `folder` unless a live planner holds it. A
-// lock left behind by a planner that died on this computer is taken over.
-LockAttempt LockStore(const QString& folder);
+// lock left behind by a planner that died on this computer is taken over,
+// and so is one whose process number now belongs to a later process.
+enum class LockHolder { Planner, CommandLine };
+LockAttempt LockStore(const QString& folder, LockHolder holder = LockHolder::Planner);
 // Takes the lock whoever holds it: the user said that planner is gone.
-LockAttempt TakeOverStore(const QString& folder);
+LockAttempt TakeOverStore(const QString& folder, LockHolder holder = LockHolder::Planner);
+// LockStore, waiting up to `milliseconds` while a command line holds the
+// lock (it does for a moment) or the lock is being written.
+LockAttempt LockStoreWaiting(const QString& folder, LockHolder holder, int milliseconds);
 
 // Who took this planner's lock from it; nothing while it still holds it, or
 // when it never took one (a store used without the planner's start-up). A
@@ -48,7 +57,8 @@ std::optional<LockOwner> LockTakenBy();
 // Removes the lock, if it is still this planner's.
 void UnlockStore();
 
-// The lock file's name, which every reader of the store passes over.
+// The lock file's name, which every reader of the store passes over; the
+// temporary files it is made from begin with it and a dot.
 QString LockFileName();
 
 } // namespace MainM

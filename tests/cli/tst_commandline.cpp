@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -53,8 +54,10 @@ class TestCommandLine : public QObject
         env.insert(QStringLiteral("HOME"), m_dir.filePath(QStringLiteral("home")));
         duetide.setProcessEnvironment(env);
         duetide.start(Program(), arguments);
-        duetide.waitForFinished(30000);
-        return {duetide.exitStatus() == QProcess::NormalExit ? duetide.exitCode() : -1,
+        const bool ended = duetide.waitForFinished(60000);
+        if (!ended)
+            duetide.kill();
+        return {ended && duetide.exitStatus() == QProcess::NormalExit ? duetide.exitCode() : -1,
                 QString::fromUtf8(duetide.readAllStandardOutput()),
                 QString::fromUtf8(duetide.readAllStandardError())};
     }
@@ -381,6 +384,68 @@ private Q_SLOTS:
         }));
         planner.Signal(SIGTERM);
         QVERIFY(planner.WaitForExit());
+    }
+
+    // Command lines started together take turns at the store's lock: each
+    // waits while another holds it, none hands its items to a planner that
+    // is not there, and every item arrives once. A lock whose process
+    // number now belongs to another process is nobody's.
+    void commandLinesAtOnceEachImportOnce()
+    {
+        const auto calendar = [this](int k) {
+            QByteArray text = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//T//EN\r\n";
+            for (int i = 0; i < 30; ++i)
+                text += "BEGIN:VEVENT\r\nUID:c" + QByteArray::number(k) + "-"
+                        + QByteArray::number(i) + "\r\nSUMMARY:Calendar " + QByteArray::number(k)
+                        + " item " + QByteArray::number(i)
+                        + "\r\nDTSTART;VALUE=DATE:20990101\r\nEND:VEVENT\r\n";
+            const QString path = m_dir.filePath(QStringLiteral("at-once-%1.ics").arg(k));
+            QFile file(path);
+            file.open(QIODevice::WriteOnly);
+            file.write(text + "END:VCALENDAR\r\n");
+            return path;
+        };
+        std::vector<std::unique_ptr<QProcess>> runs;
+        for (int k = 0; k < 4; ++k) {
+            runs.push_back(std::make_unique<QProcess>());
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.remove(QStringLiteral("DISPLAY"));
+            env.insert(QStringLiteral("HOME"), m_dir.filePath(QStringLiteral("home")));
+            runs.back()->setProcessEnvironment(env);
+            runs.back()->start(Program(), {QStringLiteral("--import-ics"), calendar(k)});
+        }
+        for (const auto& run : runs) {
+            QVERIFY(run->waitForFinished(120000));
+            QCOMPARE(QString::fromUtf8(run->readAllStandardError()), QString());
+            QCOMPARE(run->exitCode(), 0);
+        }
+
+        // A lock of a process that is alive, but started after the lock's
+        // own process: its number was given again.
+        QProcess stranger;
+        stranger.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+        QVERIFY(stranger.waitForStarted());
+        QFile lock(Store(QStringLiteral("Duetide.lock")));
+        QVERIFY(lock.open(QIODevice::WriteOnly));
+        lock.write("duetide-lock 1\n" + QByteArray::number(stranger.processId()) + '\n'
+                   + QSysInfo::machineHostName().toUtf8() + '\n' + QSysInfo::bootUniqueId()
+                   + "\n2026-12-01T08:30:00Z\nsomeoneelse\nplanner\n1\n");
+        lock.close();
+        const Run beside = Duetide({QStringLiteral("--import-ics"), calendar(4)});
+        stranger.kill();
+        stranger.waitForFinished();
+        QCOMPARE(beside.err, QString());
+        QCOMPARE(beside.status, 0);
+
+        const QByteArray projects = FileContent(Store(QStringLiteral("Projects.txt")));
+        for (int k = 0; k < 5; ++k) {
+            for (int i = 0; i < 30; ++i) {
+                const QByteArray name =
+                    "\"Calendar " + QByteArray::number(k) + " item " + QByteArray::number(i) + "\"";
+                QVERIFY2(projects.count(name) == 1, name.constData());
+            }
+        }
+        QVERIFY(!QFile::exists(Store(QStringLiteral("Duetide.lock"))));
     }
 };
 
