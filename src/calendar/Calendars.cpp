@@ -16,6 +16,7 @@
 
 #include <QEventLoop>
 #include <QFutureWatcher>
+#include <QSet>
 #include <QtConcurrent>
 
 #include <QCoreApplication>
@@ -90,13 +91,35 @@ QString DefaultImportSubject()
 
 CalendarImportRun SaveImport(const ImportPlan& plan)
 {
+    const std::vector<CalendarOrigin> before = CalendarOrigins;
     CalendarImportRun run{{}, ApplyImport(plan)};
     if (!run.outcome.error.isEmpty()) {
         run.error = run.outcome.error;
         return run;
     }
+    // One step, whenever it is cut short: the records of where the new
+    // projects come from are saved before the projects (a kill between
+    // leaves records of projects that never came, which the next import
+    // lets go, never projects without records, which it would make again);
+    // the records of changed items after them (none runs ahead of its
+    // project; one left behind catches up at the next import).
+    const auto key = [](const CalendarOrigin& origin) {
+        return origin.uid + QChar(0) + origin.recurrenceId + QChar(0)
+               + QString::number(origin.projectId);
+    };
+    QSet<QString> known;
+    for (const CalendarOrigin& origin : before)
+        known.insert(key(origin));
+    const std::vector<CalendarOrigin> after = CalendarOrigins;
+    CalendarOrigins = before;
+    for (const CalendarOrigin& origin : after) {
+        if (!known.contains(key(origin)))
+            CalendarOrigins.push_back(origin);
+    }
+    bool saved = SaveCalendarOrigins();
+    CalendarOrigins = after;
     // Each is saved, whichever fails.
-    const bool saved = SaveSubjects() & SaveProjects() & SaveCalendarOrigins();
+    saved = saved & SaveSubjects() & SaveProjects() & SaveCalendarOrigins();
     if (!saved)
         run.error = tr("the data store could not be saved");
     return run;

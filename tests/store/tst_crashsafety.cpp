@@ -1,13 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "calendar/CalendarImport.h"
+#include "calendar/Calendars.h"
+#include "calendar/ImportPlan.h"
+#include "model/DayNumbers.h"
 #include "model/Tables.h"
-#include "store/Lines.h"
+#include "store/CalendarFiles.h"
 #include "store/DataFile.h"
+#include "store/Lines.h"
 #include "store/ProjectsFile.h"
 #include "store/SettingsFile.h"
 #include "store/SubjectsFile.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
+#include <QHash>
 #include <QRandomGenerator>
 #include <QTest>
 
@@ -38,17 +44,18 @@ class TestCrashSafety : public QObject
     // Forks a child that runs `saveForever`, kills it after a random moment
     // and hands back to `check` after each kill.
     void KillRepeatedly(const TempStore& store, const std::function<void()>& saveForever,
-                        const std::function<void()>& check, Figures& figures)
+                        const std::function<void()>& check, Figures& figures,
+                        int latestKillMicroseconds = 6000, int kills = 0)
     {
         QRandomGenerator random(20261211);
-        for (int k = 0; k < m_kills; ++k) {
+        for (int k = 0; k < (kills > 0 ? kills : m_kills); ++k) {
             const pid_t child = fork();
             if (child == 0) {
                 saveForever();
                 _exit(0);
             }
             QVERIFY(child > 0);
-            usleep(useconds_t(random.bounded(200, 6000)));
+            usleep(useconds_t(random.bounded(200, latestKillMicroseconds)));
             kill(child, SIGKILL);
             int status = 0;
             waitpid(child, &status, 0);
@@ -231,6 +238,91 @@ private Q_SLOTS:
             figures);
         Report("Completed.txt", figures);
         qInfo("Completed.txt: %d kills left a partial last line", partialLines);
+    }
+
+    // Imports of a calendar that changes (from one version to the next a
+    // new item comes, the oldest goes, and every item moves a day) killed
+    // at random: a kill between the files of one import must never make a
+    // project twice at the next import, nor lose one. Reported: kills,
+    // projects doubled, projects lost.
+    void calendarImports()
+    {
+        TempStore store;
+        store.Write(QStringLiteral("Subjects.txt"), {});
+        store.Write(QStringLiteral("Projects.txt"), "0");
+        constexpr int Items = 60;
+        const QDate today(2026, 12, 12);
+        const auto version = [&today](int v) {
+            QByteArray text = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//T//EN\r\n";
+            for (int i = v; i < v + Items; ++i)
+                text += "BEGIN:VEVENT\r\nUID:item-" + QByteArray::number(i) + "\r\nSUMMARY:Item "
+                        + QByteArray::number(i) + "\r\nCATEGORIES:Course "
+                        + QByteArray::number(i % 3) + "\r\nDESCRIPTION:" + QByteArray(2000, 'n')
+                        + "\r\nDTSTART;VALUE=DATE:"
+                        + today.addDays(10 + i % Items + v)
+                              .toString(QStringLiteral("yyyyMMdd"))
+                              .toLatin1()
+                        + "\r\nEND:VEVENT\r\n";
+            return ReadCalendar(text + "END:VCALENDAR\r\n", today);
+        };
+        const auto import = [&today](const CalendarReading& reading) {
+            LoadSubjects();
+            LoadProjects();
+            LoadCalendarFiles();
+            return SaveImport(PlanImport(reading, QStringLiteral("feed"),
+                                         QStringLiteral("Imported"), DayNumberOf(today), false));
+        };
+        // What the files hold of each item: how many projects it has.
+        const auto counts = [] {
+            ForgetDataFiles();
+            LoadProjects();
+            QHash<QString, int> named;
+            for (const auto& project : Projects)
+                ++named[project->PName];
+            return named;
+        };
+        int next = 0; // the round: it ends with version 2 × next imported whole
+        int doubled = 0;
+        int lost = 0;
+        Figures figures;
+        // Read beforehand: the children spend their time importing. Each
+        // child imports an odd version, over and over, and is killed; the
+        // next even version, a day later, is then imported whole, so that
+        // a project the child made without its record is not found again
+        // by its fields.
+        std::vector<CalendarReading> versions;
+        for (int v = 0; v <= m_kills + 2; ++v)
+            versions.push_back(version(v));
+        KillRepeatedly(
+            store,
+            [&] {
+                for (;;) {
+                    ForgetDataFiles();
+                    import(versions[size_t(2 * next + 1)]);
+                }
+            },
+            [&] {
+                for (const int times : counts())
+                    doubled += times > 1 ? times - 1 : 0;
+                // The next round starts from a whole import of the next
+                // version: every item once, on its new date.
+                ++next;
+                ForgetDataFiles();
+                QVERIFY(import(versions[size_t(2 * next)]).error.isEmpty());
+                const QHash<QString, int> after = counts();
+                for (int i = 2 * next; i < 2 * next + Items; ++i) {
+                    const int times = after.value(QStringLiteral("Item %1").arg(i));
+                    lost += times == 0 ? 1 : 0;
+                    doubled += times > 1 ? times - 1 : 0;
+                }
+                QVERIFY2(doubled == 0 && lost == 0,
+                         qPrintable(QStringLiteral("%1 doubled, %2 lost").arg(doubled).arg(lost)));
+            },
+            // An import takes tens of milliseconds: half as many kills.
+            figures, 150000, std::max(1, m_kills / 2));
+        Report("calendar imports", figures);
+        qInfo("calendar imports: %d kills, %d projects doubled, %d lost", figures.kills, doubled,
+              lost);
     }
 
     void settingsFile()
