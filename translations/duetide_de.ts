@@ -913,6 +913,14 @@
         <source>If Duetide does not run with it on another computer, open it here?</source>
         <translation>Wenn Duetide nicht auf einem anderen Computer damit läuft: Hier öffnen?</translation>
     </message>
+    <message>
+        <source>the server broke off before the calendar was whole</source>
+        <translation>der Server brach ab, bevor der Kalender vollständig war</translation>
+    </message>
+    <message>
+        <source>the server&apos;s answer could not be read</source>
+        <translation>die Antwort des Servers war nicht lesbar</translation>
+    </message>
 </context>
 <context>
     <name>MenuButF</name>

@@ -913,6 +913,14 @@
         <source>If Duetide does not run with it on another computer, open it here?</source>
         <translation>Si Duetide no la usa en otro equipo, ¿abrirla aquí?</translation>
     </message>
+    <message>
+        <source>the server broke off before the calendar was whole</source>
+        <translation>el servidor cortó antes de que el calendario estuviera completo</translation>
+    </message>
+    <message>
+        <source>the server&apos;s answer could not be read</source>
+        <translation>no se pudo leer la respuesta del servidor</translation>
+    </message>
 </context>
 <context>
     <name>MenuButF</name>

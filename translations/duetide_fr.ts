@@ -913,6 +913,14 @@
         <source>If Duetide does not run with it on another computer, open it here?</source>
         <translation>Si Duetide ne l&apos;utilise pas sur un autre ordinateur, l&apos;ouvrir ici ?</translation>
     </message>
+    <message>
+        <source>the server broke off before the calendar was whole</source>
+        <translation>le serveur s&apos;est interrompu avant que le calendrier soit complet</translation>
+    </message>
+    <message>
+        <source>the server&apos;s answer could not be read</source>
+        <translation>la réponse du serveur n&apos;a pas pu être lue</translation>
+    </message>
 </context>
 <context>
     <name>MenuButF</name>

@@ -52,15 +52,33 @@ QString Why(QNetworkReply* reply, bool tooLarge)
         return tr("the server did not answer in time");
     case QNetworkReply::TooManyRedirectsError:
     case QNetworkReply::InsecureRedirectError:
+    case QNetworkReply::ProtocolUnknownError:
+    case QNetworkReply::ProtocolInvalidOperationError:
         return tr("the server sent it elsewhere too often or unsafely");
     case QNetworkReply::HostNotFoundError:
         return tr("the server could not be found");
     case QNetworkReply::SslHandshakeFailedError:
         return tr("the server's certificate could not be trusted");
-    default:
+    case QNetworkReply::RemoteHostClosedError:
+    case QNetworkReply::ProtocolFailure:
+        return tr("the server broke off before the calendar was whole");
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::UnknownNetworkError:
         return tr("the server could not be reached");
+    default:
+        return tr("the server's answer could not be read");
     }
 }
+
+// One fetch: the bytes as they come, and the limits that end it.
+struct Arriving
+{
+    QByteArray bytes;
+    bool tooLarge = false;
+    bool headed = false; // the answer's head came whole
+};
 
 } // namespace
 
@@ -79,8 +97,10 @@ QString ShownAddress(const QString& address)
     return url.scheme() + QStringLiteral("://") + url.host() + QStringLiteral("/…");
 }
 
-void FetchCalendar(const QString& address, QObject* context,
-                   std::function<void(const FetchedCalendar&)> done)
+namespace {
+
+void Get(QNetworkAccessManager& network, const QString& address, QObject* context,
+         std::function<void(const FetchedCalendar&)> done)
 {
     QNetworkRequest request(UrlOf(address));
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
@@ -88,42 +108,82 @@ void FetchCalendar(const QString& address, QObject* context,
     request.setMaximumRedirectsAllowed(MaxRedirects);
     request.setTransferTimeout(CalendarFetchSeconds * 1000);
     request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Duetide/" DUETIDE_VERSION));
-    QNetworkReply* reply = Network().get(request);
-    auto tooLarge = std::make_shared<bool>(false);
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
-                     [reply, tooLarge](qint64 received, qint64 total) {
-                         if (received > MaxCalendarSize || total > MaxCalendarSize) {
-                             *tooLarge = true;
-                             reply->abort();
-                         }
-                     });
+    QNetworkReply* reply = network.get(request);
+    // Qt keeps what it has read until it is taken: with a small buffer it
+    // stops reading until then, and nothing piles up unseen.
+    reply->setReadBufferSize(256 * 1024);
+    auto fetch = std::make_shared<Arriving>();
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply,
+                     [fetch] { fetch->headed = true; });
+    QObject::connect(reply, &QIODevice::readyRead, reply, [reply, fetch] {
+        fetch->headed = true;
+        if (fetch->tooLarge) {
+            reply->readAll(); // what comes until the connection is closed
+            return;
+        }
+        const qint64 promised = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        fetch->bytes += reply->readAll();
+        if (fetch->bytes.size() > MaxCalendarSize || promised > MaxCalendarSize) {
+            fetch->tooLarge = true;
+            fetch->bytes.clear();
+            // Not inside the reply's own signal: Qt tears its connection down
+            // whole only from the event loop.
+            QMetaObject::invokeMethod(reply, &QNetworkReply::abort, Qt::QueuedConnection);
+        }
+    });
     // The transfer timeout counts silence only: a server that drips a byte
-    // at a time is stopped by the whole fetch's limit.
-    QTimer::singleShot(std::chrono::seconds(2 * CalendarFetchSeconds), reply, &QNetworkReply::abort);
+    // at a time is stopped by the whole fetch's limit, and one whose head
+    // never ends by the limit on the head.
+    QTimer::singleShot(std::chrono::seconds(2 * CalendarFetchSeconds), reply,
+                       &QNetworkReply::abort);
+    QTimer::singleShot(std::chrono::seconds(CalendarFetchSeconds / 3), reply, [reply, fetch] {
+        if (!fetch->headed)
+            reply->abort();
+    });
     QPointer<QObject> guard(context);
-    QObject::connect(reply, &QNetworkReply::finished, reply,
-                     [reply, tooLarge, guard, done = std::move(done)] {
-                         reply->deleteLater();
-                         if (!guard)
-                             return;
-                         FetchedCalendar fetched;
-                         if (reply->error() == QNetworkReply::NoError && !*tooLarge)
-                             fetched.bytes = reply->readAll();
-                         else
-                             fetched.error = Why(reply, *tooLarge);
-                         done(fetched);
-                     });
+    QObject::connect(
+        reply, &QNetworkReply::finished, reply, [reply, fetch, guard, done = std::move(done)] {
+            if (reply->isOpen())
+                fetch->bytes += reply->readAll();
+            const bool failed = reply->error() != QNetworkReply::NoError || fetch->tooLarge
+                                || fetch->bytes.size() > MaxCalendarSize;
+            FetchedCalendar fetched;
+            if (failed)
+                fetched.error =
+                    Why(reply, fetch->tooLarge || fetch->bytes.size() > MaxCalendarSize);
+            else
+                fetched.bytes = std::move(fetch->bytes);
+            // Closed whatever went wrong: a server must not go
+            // on sending into a connection nobody reads.
+            if (failed)
+                reply->abort();
+            reply->deleteLater();
+            if (guard)
+                done(fetched);
+        });
+}
+
+} // namespace
+
+void FetchCalendar(const QString& address, QObject* context,
+                   std::function<void(const FetchedCalendar&)> done)
+{
+    Get(Network(), address, context, std::move(done));
 }
 
 FetchedCalendar FetchCalendarNow(const QString& address)
 {
+    // A network of its own, gone with the fetch: its connections and
+    // their thread are torn down before the command line ends.
+    QNetworkAccessManager network;
     QEventLoop loop;
     FetchedCalendar result;
-    FetchCalendar(address, &loop, [&](const FetchedCalendar& fetched) {
+    Get(network, address, &loop, [&](const FetchedCalendar& fetched) {
         result = fetched;
         loop.quit();
     });
     loop.exec();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return result;
 }
 

@@ -10,10 +10,14 @@ class QObject;
 
 // Calendars read from the web: a school's feed, a shared calendar. Every
 // fetch has a time limit and a size limit, redirects included, and never
-// holds up the planner.
+// holds up the planner. What arrives is counted as it arrives and taken out
+// of the network's buffers at once, and every failure closes the connection,
+// so that a fetch holds little more than the calendar's own size.
 namespace MainM {
 
-// Silence for this long ends a fetch, and so does twice as long in all.
+// Silence for this long ends a fetch, and so does twice as long in all;
+// an answer whose head has not come whole within a third of it is no
+// calendar's server.
 constexpr int CalendarFetchSeconds = 30;
 
 struct FetchedCalendar

@@ -15,6 +15,7 @@
 #include "support/TestSupport.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
@@ -155,6 +156,40 @@ private Q_SLOTS:
         Projects[0]->PName = QStringLiteral("Essay, renamed again");
         SaveProjects();
         QVERIFY(!FileContent(ics).contains("renamed again"));
+    }
+
+    // Calendars at their worst as subscriptions, read from a real server:
+    // each imported, or its problem told, and the planner goes on.
+    void hostileCalendarsAsSubscriptions()
+    {
+        QTemporaryDir site;
+        const QList<HostileCalendar> calendars = HostileCalendars();
+        for (qsizetype i = 0; i < calendars.size(); ++i) {
+            QFile file(site.filePath(QStringLiteral("%1.ics").arg(i)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(calendars[i].bytes);
+        }
+        LocalWebServer server(site.path());
+        QVERIFY(server.Running());
+        // The start-up's own refresh first, on no subscriptions.
+        QCoreApplication::processEvents();
+        for (qsizetype i = 0; i < calendars.size(); ++i) {
+            const QString feed = server.Address(QStringLiteral("%1.ics").arg(i));
+            CalendarLinks.clear();
+            KeepLink({CalendarLink::Kind::Subscription, feed, QString(), false, {}});
+            ScriptedDialogs dialogs;
+            bool changed = false;
+            QElapsedTimer clock;
+            clock.start();
+            RefreshSubscriptions(
+                this, [&changed] { changed = true; }, platform::ShowNotice);
+            QTRY_VERIFY2_WITH_TIMEOUT(changed || !dialogs.Asked().isEmpty(),
+                                      qPrintable(calendars[i].name), 60000);
+            qInfo("%s: %lld ms", qPrintable(calendars[i].name), clock.elapsed());
+            QCOMPARE(changed, calendars[i].readable);
+            if (!calendars[i].readable)
+                QVERIFY(dialogs.Asked()[0].text.contains(QLatin1String("could not be read")));
+        }
     }
 
     // Read in the background from a real server; a server that is down is

@@ -2,6 +2,7 @@
 // The command line of the real program, run with no display at all: the
 // options must work there, print where they should and create nothing.
 #include "model/DayNumbers.h"
+#include "support/HostileCalendars.h"
 #include "support/PlannerProcess.h"
 #include "support/TestSupport.h"
 
@@ -43,7 +44,8 @@ class TestCommandLine : public QObject
         return m_dir.filePath(QStringLiteral("012345/Ferrowind/Duetide/") + file);
     }
 
-    Run Duetide(const QStringList& arguments, const QProcessEnvironment& extra = {})
+    Run Duetide(const QStringList& arguments, const QProcessEnvironment& extra = {},
+                int milliseconds = 60000)
     {
         QProcess duetide;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -54,7 +56,7 @@ class TestCommandLine : public QObject
         env.insert(QStringLiteral("HOME"), m_dir.filePath(QStringLiteral("home")));
         duetide.setProcessEnvironment(env);
         duetide.start(Program(), arguments);
-        const bool ended = duetide.waitForFinished(60000);
+        const bool ended = duetide.waitForFinished(milliseconds);
         if (!ended)
             duetide.kill();
         return {ended && duetide.exitStatus() == QProcess::NormalExit ? duetide.exitCode() : -1,
@@ -359,6 +361,90 @@ private Q_SLOTS:
         QVERIFY(!named.out.contains(QLatin1String("Not this one")));
         QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("067890/Ferrowind"))));
         QVERIFY(run({QStringLiteral("--help")}).out.contains(QLatin1String("--store <folder>")));
+    }
+
+    // Calendars at their worst, from the command line: each imported, or
+    // refused with its reason, into a store of its own.
+    void hostileCalendarsFromTheCommandLine_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("readable");
+        for (const HostileCalendar& calendar : HostileCalendars())
+            QTest::newRow(qPrintable(calendar.name)) << calendar.bytes << calendar.readable;
+    }
+    void hostileCalendarsFromTheCommandLine()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, readable);
+        QTemporaryDir folder;
+        const QString store = folder.filePath(QStringLiteral("store"));
+        QVERIFY(QDir().mkpath(store));
+        QFile(store + QStringLiteral("/Subjects.txt")).open(QIODevice::WriteOnly);
+        QFile projects(store + QStringLiteral("/Projects.txt"));
+        QVERIFY(projects.open(QIODevice::WriteOnly));
+        projects.write("0");
+        projects.close();
+        const QString path = folder.filePath(QStringLiteral("hostile.ics"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        const Run run = Duetide({QStringLiteral("--import-ics"), path, QStringLiteral("--all"),
+                                 QStringLiteral("--store"), store});
+        QCOMPARE(run.status, readable ? 0 : 1);
+        QVERIFY2(readable ? run.out.startsWith(QLatin1String("Added "))
+                          : run.err.startsWith(
+                              QStringLiteral("duetide: could not import %1: ").arg(path)),
+                 qPrintable(run.out + run.err));
+        QCOMPARE(FileContent(store + QStringLiteral("/Projects.txt")) != "0", readable);
+    }
+
+    // Feeds at their worst, from a server of the test's own: each fetch
+    // ends within its limits with a reason that names no secret, and closes
+    // its connection, which the server sees go.
+    void hostileFeedsEnd_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QStringList>("reasons"); // any of them
+        QTest::addColumn<bool>("closes");
+        const QString large = QStringLiteral("it is too large to be a calendar");
+        QTest::newRow("one byte a chunk, without end")
+            << "drip-chunks"
+            << QStringList{large, QStringLiteral("the server did not answer in time")} << true;
+        QTest::newRow("a head that never ends")
+            << "endless-header" << QStringList{QStringLiteral("the server did not answer in time")}
+            << true;
+        QTest::newRow("a body that never ends") << "endless-body" << QStringList{large} << true;
+        QTest::newRow("100 MB promised") << "huge-length" << QStringList{large} << true;
+        QTest::newRow("cut short")
+            << "cut-body"
+            << QStringList{QStringLiteral("the server broke off before the calendar was whole")}
+            << false;
+        const QString elsewhere =
+            QStringLiteral("the server sent it elsewhere too often or unsafely");
+        QTest::newRow("sent to a file") << "to-file" << QStringList{elsewhere} << false;
+        QTest::newRow("sent round in a loop") << "redirect-loop" << QStringList{elsewhere} << false;
+    }
+    void hostileFeedsEnd()
+    {
+        QFETCH(QString, path);
+        QFETCH(QStringList, reasons);
+        QFETCH(bool, closes);
+        HostileWebServer server;
+        QVERIFY(server.Running());
+        // The whole fetch's limit is a minute; a loaded machine may take a
+        // little longer to end it.
+        const Run run = Duetide({QStringLiteral("--import-ics"),
+                                 server.Address(path + QStringLiteral("?token=s3cret"))},
+                                {}, 180000);
+        QCOMPARE(run.status, 1);
+        const QString prefix =
+            QStringLiteral("duetide: could not read the calendar from http://127.0.0.1/…: ");
+        QVERIFY2(run.err.startsWith(prefix)
+                     && reasons.contains(run.err.mid(prefix.size()).trimmed()),
+                 qPrintable(run.err));
+        if (closes)
+            QTRY_VERIFY(server.SawClosed(path));
     }
 
     // A planner started with --store from one copy, and the command line of

@@ -12,11 +12,18 @@ QByteArray Event(const QByteArray& uid, const QByteArray& lines)
            + "END:VEVENT\r\n";
 }
 
+// A plain item due long after any test's today, so that a calendar that is
+// read shows it came in.
+QByteArray Anchor(const QByteArray& uid)
+{
+    return Event("anchor-" + uid, "SUMMARY:Anchor " + uid + "\r\nDTSTART;VALUE=DATE:20990101\r\n");
+}
+
 QByteArray Ruled(const QByteArray& rule)
 {
     return Head
            + Event("rule", "SUMMARY:Ruled\r\nDTSTART:20260101T090000Z\r\nRRULE:" + rule + "\r\n")
-           + Tail;
+           + Anchor(rule) + Tail;
 }
 
 // A zone whose offset changes every second or minute, and an event in it.
@@ -82,11 +89,12 @@ QList<HostileCalendar> HostileCalendars()
         {QStringLiteral("every second of day 366"), Ruled("FREQ=SECONDLY;BYYEARDAY=366"), true});
     {
         QByteArray february = Head;
-        for (int i = 0; i < 19990; ++i)
+        for (int i = 0; i < 19989; ++i)
             february += Event("feb" + QByteArray::number(i),
                               "SUMMARY:x\r\nDTSTART;VALUE=DATE:20260101\r\n"
                               "RRULE:FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=30\r\n");
-        all.append({QStringLiteral("19,990 yearly 30 Februaries"), february + Tail, true});
+        all.append({QStringLiteral("19,989 yearly 30 Februaries"),
+                    february + Anchor("february") + Tail, true});
     }
     all.append({QStringLiteral("a zone that changes every second"),
                 RestlessZone("Restless/Seconds", "SECONDLY"), false});

@@ -236,6 +236,33 @@ void LocalWebServer::Stop()
     }
 }
 
+HostileWebServer::HostileWebServer()
+    : m_server(std::make_unique<QProcess>())
+{
+    m_server->setProcessChannelMode(QProcess::MergedChannels);
+    m_server->start(
+        QStringLiteral("/usr/bin/python3"),
+        {QStringLiteral("-u"), QStringLiteral(DUETIDE_TESTS_SOURCE "/calendar/hostile_server.py")});
+    const QRegularExpression port(QStringLiteral("port (\\d+)"));
+    while (!port.match(m_said).hasMatch() && m_server->waitForReadyRead(10000))
+        m_said += QString::fromUtf8(m_server->readAll());
+    if (const QRegularExpressionMatch match = port.match(m_said); match.hasMatch())
+        m_base = QStringLiteral("http://127.0.0.1:%1/").arg(match.captured(1));
+}
+
+HostileWebServer::~HostileWebServer()
+{
+    m_server->kill();
+    m_server->waitForFinished();
+}
+
+bool HostileWebServer::SawClosed(const QString& path)
+{
+    m_server->waitForReadyRead(0);
+    m_said += QString::fromUtf8(m_server->readAll());
+    return m_said.contains(QStringLiteral("closed /") + path + u'\n');
+}
+
 QByteArray FileContent(const QString& path)
 {
     QFile file(path);

@@ -74,7 +74,7 @@ public:
     void Answer(platform::DialogAnswer answer) { m_answers << answer; }
     void AnswerYes() { Answer({true, {}}); }
     void AnswerNo() { Answer({false, {}}); }
-    void Choose(const QString& path) { Answer({true, path}); } // a folder or a file
+    void Choose(const QString& path) { Answer({true, path}); }    // a folder or a file
     void AnswerChoice(int choice) { Answer({true, {}, choice}); } // a button, by index
 
     const QList<platform::DialogRequest>& Asked() const { return m_asked; }
@@ -134,6 +134,28 @@ public:
 private:
     std::unique_ptr<QProcess> m_server;
     QString m_base;
+};
+
+// A web server on 127.0.0.1 that answers at its worst, by path (see
+// tests/calendar/hostile_server.py), and tells when a client went away in
+// the middle of an answer.
+class HostileWebServer
+{
+public:
+    HostileWebServer();
+    ~HostileWebServer();
+    HostileWebServer(const HostileWebServer&) = delete;
+    HostileWebServer& operator=(const HostileWebServer&) = delete;
+
+    bool Running() const { return !m_base.isEmpty(); }
+    QString Address(const QString& path) const { return m_base + path; }
+    // Whether a client went away from an answer to `path` so far.
+    bool SawClosed(const QString& path);
+
+private:
+    std::unique_ptr<QProcess> m_server;
+    QString m_base;
+    QString m_said;
 };
 
 // A file's bytes; nothing when it cannot be read.
