@@ -95,6 +95,23 @@ std::optional<bool> EndsWithLineEnd(int fd, off_t size)
     return last == '\n' || last == '\r';
 }
 
+// A link is followed only where nobody but the user could have put it: the
+// link is the user's, in a folder of the user's. A link another user placed
+// in a shared folder (the export's folder, say) must not make the planner
+// write over whatever it points to.
+bool OwnLinkInOwnFolder(const QString& path)
+{
+    struct stat link
+    {
+    };
+    struct stat folder
+    {
+    };
+    return ::lstat(Encoded(path).constData(), &link) == 0 && link.st_uid == ::geteuid()
+           && ::stat(Encoded(QFileInfo(path).absolutePath()).constData(), &folder) == 0
+           && folder.st_uid == ::geteuid();
+}
+
 QString TemporaryNameBeside(const QString& path)
 {
     return path + QStringLiteral(".duetide-save-")
@@ -108,9 +125,12 @@ QString WriteWholeFile(const QString& path, const QByteArray& content, bool* lan
 {
     if (landed)
         *landed = false;
-    // A data file that is a link is saved where the link points.
+    // A data file that is a link of the user's own is saved where the link
+    // points; any other link is replaced by the file.
     const QFileInfo info(path);
-    const QString target = info.isSymLink() && info.exists() ? info.canonicalFilePath() : path;
+    const QString target = info.isSymLink() && info.exists() && OwnLinkInOwnFolder(path)
+                               ? info.canonicalFilePath()
+                               : path;
 
     QString temporary;
     int fd = -1;

@@ -17,7 +17,8 @@ namespace MainM {
 enum class FileAccess { AsBefore, OwnerOnly };
 
 // The new content goes to a temporary file that replaces the old one only
-// once every byte is on the disk.
+// once every byte is on the disk. A link is written through only when it is
+// the user's own, in a folder of the user's; else the file takes its place.
 QString WriteWholeFile(const QString& path, const QByteArray& content, bool* landed = nullptr,
                        FileAccess access = FileAccess::AsBefore);
 

@@ -20,6 +20,8 @@
 #include <QTest>
 
 #include <csignal>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -361,6 +363,41 @@ private Q_SLOTS:
         QVERIFY(!named.out.contains(QLatin1String("Not this one")));
         QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("067890/Ferrowind"))));
         QVERIFY(run({QStringLiteral("--help")}).out.contains(QLatin1String("--store <folder>")));
+    }
+
+    // An export into a folder another user can write, where that user put
+    // a link of the same name: the file takes the link's place, and what
+    // the link points to is left alone.
+    void anExportNeverWritesThroughAnotherUsersLink()
+    {
+        if (::geteuid() != 0)
+            QSKIP("needs root, to place the link as another user");
+        QTemporaryDir place;
+        QVERIFY(QFile::setPermissions(place.path(), QFile::ReadOwner | QFile::WriteOwner
+                                                        | QFile::ExeOwner | QFile::ReadOther
+                                                        | QFile::ExeOther));
+        const QString victim = place.filePath(QStringLiteral("victim.txt"));
+        QFile precious(victim);
+        QVERIFY(precious.open(QIODevice::WriteOnly));
+        precious.write("precious");
+        precious.close();
+        const QString shared = place.filePath(QStringLiteral("shared"));
+        QVERIFY(QDir().mkpath(shared));
+        QVERIFY(::chmod(QFile::encodeName(shared).constData(), 0777) == 0);
+        const QString ics = shared + QStringLiteral("/deadlines.ics");
+        QCOMPARE(
+            QProcess::execute(QStringLiteral("setpriv"),
+                              {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                               QStringLiteral("--clear-groups"), QStringLiteral("ln"),
+                               QStringLiteral("-s"), victim, ics}),
+            0);
+        QVERIFY(QFileInfo(ics).isSymLink());
+        const Run run = Duetide({QStringLiteral("--export-ics"), ics});
+        QCOMPARE(run.err, QString());
+        QCOMPARE(run.status, 0);
+        QCOMPARE(FileContent(victim), QByteArray("precious"));
+        QVERIFY(!QFileInfo(ics).isSymLink());
+        QVERIFY(FileContent(ics).startsWith("BEGIN:VCALENDAR"));
     }
 
     // Calendars at their worst, from the command line: each imported, or
