@@ -56,6 +56,18 @@ DesktopNotifier::DesktopNotifier(QObject* parent)
                 SLOT(ActionInvoked(uint, QString)));
     bus.connect(Service, Path, Interface, QStringLiteral("NotificationClosed"), this,
                 SLOT(NotificationClosed(uint, uint)));
+    // Most servers read a body as markup; one that says it does not shows
+    // it as it is.
+    auto* watcher = new QDBusPendingCallWatcher(
+        bus.asyncCall(QDBusMessage::createMethodCall(Service, Path, Interface,
+                                                     QStringLiteral("GetCapabilities"))),
+        this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher] {
+        watcher->deleteLater();
+        const QDBusPendingReply<QStringList> reply = *watcher;
+        if (!reply.isError())
+            m_bodyMarkup = reply.value().contains(QStringLiteral("body-markup"));
+    });
 }
 
 void DesktopNotifier::Show(const MainM::Reminder& reminder, std::function<void()> shown)
@@ -73,8 +85,11 @@ void DesktopNotifier::Show(const MainM::Reminder& reminder, std::function<void()
         hints.insert(QStringLiteral("image-data"), QVariant::fromValue(NotificationImage{icon}));
     QDBusMessage call =
         QDBusMessage::createMethodCall(Service, Path, Interface, QStringLiteral("Notify"));
+    // Names come from anyone (a calendar's items): "<b>" or "&" in them is
+    // text, not markup.
+    const QString body = m_bodyMarkup ? reminder.body.toHtmlEscaped() : reminder.body;
     call << QStringLiteral("Duetide") << uint(0) << QStringLiteral("org.duetide.duetide")
-         << reminder.title << reminder.body
+         << reminder.title << body
          << QStringList{DefaultAction, QCoreApplication::translate("MainM", "Open")} << hints
          << int(-1);
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);

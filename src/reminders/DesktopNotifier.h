@@ -30,5 +30,6 @@ private Q_SLOTS:
 
 private:
     QHash<uint, qint16> m_shown; // by notification, the project's ID
+    bool m_bodyMarkup = true;    // the server reads a body as markup
     std::function<void(qint16)> m_open;
 };

@@ -35,7 +35,8 @@ int Displayed()
     return Dunstctl({QStringLiteral("count"), QStringLiteral("displayed")}).toInt();
 }
 
-// What dunst kept of the notifications closed so far: summary, body, app.
+// What dunst kept of the notifications closed so far: summary, body, app,
+// and the markup it showed them with.
 QList<QStringList> History()
 {
     QList<QStringList> shown;
@@ -48,9 +49,12 @@ QList<QStringList> History()
     for (const QJsonValue& each : data) {
         const QJsonObject fields = each.toObject();
         const auto text = [&fields](const char* name) {
-            return fields.value(QLatin1String(name)).toObject().value(QLatin1String("data")).toString();
+            return fields.value(QLatin1String(name))
+                .toObject()
+                .value(QLatin1String("data"))
+                .toString();
         };
-        shown << QStringList{text("summary"), text("body"), text("appname")};
+        shown << QStringList{text("summary"), text("body"), text("appname"), text("message")};
     }
     return shown;
 }
@@ -103,9 +107,10 @@ private Q_SLOTS:
 
         Dunstctl({QStringLiteral("close-all")});
         QTRY_COMPARE(History().size(), 1);
-        QCOMPARE(History().at(0), (QStringList{QStringLiteral("Essay due tomorrow"),
-                                               QStringLiteral("History · weighting 20% · 1 Day left"),
-                                               QStringLiteral("Duetide")}));
+        QCOMPARE(History().at(0).mid(0, 3),
+                 (QStringList{QStringLiteral("Essay due tomorrow"),
+                              QStringLiteral("History · weighting 20% · 1 Day left"),
+                              QStringLiteral("Duetide")}));
         QVERIFY(m_planner.ReadStore(QStringLiteral("Reminders.txt")).startsWith("soon%09"));
 
         // Started again the same day: the store remembers it was given.
@@ -115,6 +120,32 @@ private Q_SLOTS:
         QTest::qWait(1000);
         QCOMPARE(Displayed(), 0);
         QCOMPARE(History().size(), 1);
+    }
+
+    // A subject or a name from a calendar may hold what reads as markup: the
+    // server shows it as typed, the weighting and time left after it.
+    void namesAreShownAsTyped()
+    {
+        const QString subject = QStringLiteral("Art & <b>Design</b> <a href=\"http://x\">link</a>");
+        AddSubjectEntry(MakeSubject(subject));
+        auto poster = MakeProject(QStringLiteral("Poster"), subject, DayNumberOf(Today.addDays(1)));
+        poster->Weighting = 30;
+        AddProjectEntry(poster);
+        CheckReminders();
+        QTRY_COMPARE(Displayed(), 1);
+        Dunstctl({QStringLiteral("close-all")});
+        QStringList shown;
+        QTRY_VERIFY([&shown] {
+            for (const QStringList& each : History()) {
+                if (each.at(0) == QLatin1String("Poster due tomorrow"))
+                    shown = each;
+            }
+            return !shown.isEmpty();
+        }());
+        // The markup dunst drew: the text escaped, so that it reads as typed.
+        QVERIFY2(shown.at(3).endsWith(subject.toHtmlEscaped()
+                                      + QStringLiteral(" · weighting 30% · 1 Day left")),
+                 qPrintable(shown.at(3)));
     }
 };
 
