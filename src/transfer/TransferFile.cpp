@@ -4,6 +4,8 @@
 #include "model/Tables.h"
 #include "store/Lines.h"
 
+#include <QSet>
+
 #include <algorithm>
 
 namespace MainM {
@@ -59,17 +61,20 @@ QByteArray WriteTransfer(const QString& exportName, const ColourTriplet& colour,
 bool MergeTransfer(const TransferContent& content)
 {
     // Imported again, a project already here is the same project: the
-    // same name and due date in the same subject.
-    const auto held = [](const ProjectDef& project) {
-        return std::any_of(Projects.begin(), Projects.end(), [&project](const auto& open) {
-            return open->PName == project.PName && open->DueDate == project.DueDate
-                   && open->Subject.compare(project.Subject, Qt::CaseInsensitive) == 0;
-        });
+    // same name and due date in the same subject; and so is one the file
+    // holds twice.
+    const auto key = [](const ProjectDef& project) {
+        return project.PName + QChar(0) + QString::number(project.DueDate) + QChar(0)
+               + project.Subject.toCaseFolded();
     };
+    QSet<QString> held;
+    for (const auto& open : Projects)
+        held.insert(key(*open));
     std::vector<std::shared_ptr<ProjectDef>> added;
     for (const auto& project : content.projects) {
-        if (!held(*project))
+        if (!held.contains(key(*project)))
             added.push_back(project);
+        held.insert(key(*project));
     }
     if (!RoomForProjects(qsizetype(added.size())))
         return false;
