@@ -921,6 +921,10 @@
         <source>the server&apos;s answer could not be read</source>
         <translation>die Antwort des Servers war nicht lesbar</translation>
     </message>
+    <message>
+        <source>could not write the calendar: %1</source>
+        <translation>der Kalender konnte nicht geschrieben werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>MenuButF</name>

@@ -921,6 +921,10 @@
         <source>the server&apos;s answer could not be read</source>
         <translation>no se pudo leer la respuesta del servidor</translation>
     </message>
+    <message>
+        <source>could not write the calendar: %1</source>
+        <translation>no se pudo escribir el calendario: %1</translation>
+    </message>
 </context>
 <context>
     <name>MenuButF</name>

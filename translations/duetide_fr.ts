@@ -921,6 +921,10 @@
         <source>the server&apos;s answer could not be read</source>
         <translation>la réponse du serveur n&apos;a pas pu être lue</translation>
     </message>
+    <message>
+        <source>could not write the calendar: %1</source>
+        <translation>le calendrier n&apos;a pas pu être écrit : %1</translation>
+    </message>
 </context>
 <context>
     <name>MenuButF</name>

@@ -13,6 +13,9 @@
 #include <QLocalSocket>
 #include <QPointer>
 #include <QThread>
+#include <QTimer>
+
+#include <memory>
 
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -23,6 +26,7 @@ namespace MainM {
 namespace {
 
 constexpr qint64 MaxMessageSize = 64 * 1024;
+constexpr int IdleMilliseconds = 5000;
 const QByteArray Taken = "taken\n";
 
 QPointer<QLocalServer> server;
@@ -76,12 +80,20 @@ bool Answered(const PlannerMessage& message)
 void Serve(QLocalSocket* socket, const MessageHandler& handle)
 {
     QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-    QObject::connect(socket, &QLocalSocket::readyRead, socket, [socket, handle] {
+    // A later start says what it wants at once: a connection that says
+    // nothing is let go, so that idle ones cannot pile up.
+    auto spoken = std::make_shared<bool>(false);
+    QTimer::singleShot(IdleMilliseconds, socket, [socket, spoken] {
+        if (!*spoken)
+            socket->abort();
+    });
+    QObject::connect(socket, &QLocalSocket::readyRead, socket, [socket, handle, spoken] {
         if (!socket->canReadLine()) {
             if (socket->bytesAvailable() > MaxMessageSize)
                 socket->abort();
             return;
         }
+        *spoken = true;
         const std::optional<PlannerMessage> message =
             DecodeMessage(socket->readLine(MaxMessageSize));
         // Work that answers is done first; the rest once the later start

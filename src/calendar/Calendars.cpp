@@ -64,6 +64,14 @@ void Report(const CalendarLink& link, const QString& problem, const TellUser& te
 
 QString WriteCalendarFile(const QString& path, const QString& subject, bool tasks, int* count)
 {
+    QByteArray calendar;
+    if (const QString reason = MakeCalendar(subject, tasks, calendar, count); !reason.isEmpty())
+        return reason;
+    return WriteWholeFile(path, calendar);
+}
+
+QString MakeCalendar(const QString& subject, bool tasks, QByteArray& calendar, int* count)
+{
     const QString identity = StoreIdentity();
     if (identity.isEmpty())
         return tr("the data store has no identity");
@@ -74,14 +82,14 @@ QString WriteCalendarFile(const QString& path, const QString& subject, bool task
     }
     std::sort(projects.begin(), projects.end(),
               [](const auto& a, const auto& b) { return a->DueDate < b->DueDate; });
-    const QByteArray calendar = ExportCalendar(
-        projects, {tasks ? CalendarForm::Tasks : CalendarForm::Events, identity,
-                   subject.isEmpty() ? QStringLiteral("Duetide")
-                                     : QStringLiteral("Duetide: ") + ExpandStr(subject),
-                   QDateTime::currentDateTimeUtc()});
+    calendar = ExportCalendar(projects,
+                              {tasks ? CalendarForm::Tasks : CalendarForm::Events, identity,
+                               subject.isEmpty() ? QStringLiteral("Duetide")
+                                                 : QStringLiteral("Duetide: ") + ExpandStr(subject),
+                               QDateTime::currentDateTimeUtc()});
     if (count)
         *count = int(calendar.count(tasks ? "BEGIN:VTODO" : "BEGIN:VEVENT"));
-    return WriteWholeFile(path, calendar);
+    return {};
 }
 
 QString DefaultImportSubject()

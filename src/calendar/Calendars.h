@@ -22,6 +22,9 @@ using TellUser = std::function<void(const QString&)>;
 // file; an empty text, or why not. `count` gets the number of items.
 QString WriteCalendarFile(const QString& path, const QString& subject, bool tasks,
                           int* count = nullptr);
+// The same calendar's text, into `calendar`.
+QString MakeCalendar(const QString& subject, bool tasks, QByteArray& calendar,
+                     int* count = nullptr);
 
 // A calendar read and its import planned, against a copy of the store:
 // pure, and so done away from the window's thread.

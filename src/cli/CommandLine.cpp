@@ -26,7 +26,9 @@
 #include <QScopeGuard>
 #include <QTemporaryFile>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace MainM {
 
@@ -105,6 +107,18 @@ int ExportIcs(const QString& file, const QString& subject, bool tasks)
         && FindSubject(subject)->SName.compare(subject, Qt::CaseInsensitive) != 0)
         return Fail(tr("there is no subject \"%1\"").arg(subject));
     int items = 0;
+    // "-" is standard output, as everywhere: the calendar alone goes there.
+    if (file == QLatin1String("-")) {
+        QByteArray calendar;
+        if (const QString reason = MakeCalendar(subject, tasks, calendar); !reason.isEmpty())
+            return Fail(reason);
+        const bool written = std::fwrite(calendar.constData(), 1, size_t(calendar.size()), stdout)
+                                 == size_t(calendar.size())
+                             && std::fflush(stdout) == 0;
+        return written ? 0
+                       : Fail(tr("could not write the calendar: %1")
+                                  .arg(QString::fromLocal8Bit(std::strerror(errno))));
+    }
     if (const QString reason = WriteCalendarFile(file, subject, tasks, &items); !reason.isEmpty())
         return Fail(tr("could not write \"%1\": %2").arg(QDir::toNativeSeparators(file), reason));
     Print(stdout,
@@ -269,7 +283,9 @@ CommandLine RunCommandLine(const QStringList& arguments)
     if (parser.isSet(list))
         return {ListProjects(parser.isSet(json)), {}};
     if (parser.isSet(exportIcs))
-        return {ExportIcs(QFileInfo(parser.value(exportIcs)).absoluteFilePath(),
+        return {ExportIcs(parser.value(exportIcs) == QLatin1String("-")
+                              ? QStringLiteral("-")
+                              : QFileInfo(parser.value(exportIcs)).absoluteFilePath(),
                           parser.value(subject), parser.isSet(tasks)),
                 {}};
     if (parser.isSet(importIcs)) {

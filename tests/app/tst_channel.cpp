@@ -84,6 +84,12 @@ private Q_SLOTS:
         QVERIFY(WaitUntil([&] {
             return planner.ReadStore(QStringLiteral("Subjects.txt")) == "\"Music\",8421504\r\n";
         }));
+        // A connection that says nothing is let go, so that idle ones
+        // cannot pile up.
+        QLocalSocket idle;
+        idle.connectToServer(socket);
+        QVERIFY(idle.waitForConnected(10000));
+        QVERIFY(WaitUntil([&] { return idle.state() == QLocalSocket::UnconnectedState; }));
         planner.Signal(SIGTERM);
         QVERIFY(planner.WaitForExit());
     }

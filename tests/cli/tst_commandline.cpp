@@ -230,6 +230,13 @@ private Q_SLOTS:
         QCOMPARE(tasks[1].split(u'\t')[0], QStringLiteral("VTODO"));
         QCOMPARE(tasks[1].split(u'\t')[1], QStringLiteral("project-1-%1@duetide").arg(id));
 
+        // "-" is standard output, and only the calendar goes there.
+        const Run out = Duetide({QStringLiteral("--export-ics"), QStringLiteral("-")});
+        QCOMPARE(out.status, 0);
+        QVERIFY(out.out.startsWith(QLatin1String("BEGIN:VCALENDAR")));
+        QVERIFY(out.out.contains(QStringLiteral("project-1-%1@duetide").arg(id)));
+        QVERIFY(!QFile::exists(QDir::current().filePath(QStringLiteral("-"))));
+
         const Run unknown = Duetide({QStringLiteral("--export-ics"), ics,
                                      QStringLiteral("--subject"), QStringLiteral("Latin")});
         QCOMPARE(unknown.status, 1);

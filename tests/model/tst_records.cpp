@@ -72,6 +72,7 @@ private Q_SLOTS:
         colour.SetFromInt(-1);
         colour.SetFromInt(std::numeric_limits<qint32>::max());
         colour.SetFromInt(std::numeric_limits<qint32>::min());
+        colour.SetFromInt(-2132071820); // overflowed 32 bits on the way
         QVERIFY(colour.getInt() >= 0 && colour.getInt() <= 16777215);
     }
 
