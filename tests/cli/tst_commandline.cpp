@@ -12,6 +12,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -370,6 +371,43 @@ private Q_SLOTS:
         QVERIFY(!named.out.contains(QLatin1String("Not this one")));
         QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("067890/Ferrowind"))));
         QVERIFY(run({QStringLiteral("--help")}).out.contains(QLatin1String("--store <folder>")));
+    }
+
+    // There are 32,768 IDs for open projects: a second calendar of 19,990
+    // items is refused before anything is saved, and the store stays byte
+    // for byte as the first left it.
+    void anImportBeyondTheIDsIsRefusedWhole()
+    {
+        QTemporaryDir folder;
+        const QString store = folder.filePath(QStringLiteral("store"));
+        QVERIFY(QDir().mkpath(store));
+        QFile(store + QStringLiteral("/Subjects.txt")).open(QIODevice::WriteOnly);
+        QFile projects(store + QStringLiteral("/Projects.txt"));
+        QVERIFY(projects.open(QIODevice::WriteOnly));
+        projects.write("0");
+        projects.close();
+        const auto import = [&](const QByteArray& bytes, const QString& name) {
+            const QString path = folder.filePath(name);
+            QFile file(path);
+            file.open(QIODevice::WriteOnly);
+            file.write(bytes);
+            file.close();
+            return Duetide(
+                {QStringLiteral("--import-ics"), path, QStringLiteral("--store"), store});
+        };
+        QByteArray second = ManyItems(19990);
+        second.replace("@platform", "@another-platform").replace("Assignment ", "Task ");
+        QCOMPARE(import(ManyItems(19990), QStringLiteral("first.ics")).status, 0);
+        QStringList files = QDir(store).entryList(QDir::Files);
+        QMap<QString, QByteArray> before;
+        for (const QString& name : files)
+            before.insert(name, FileContent(store + u'/' + name));
+        const Run refused = import(second, QStringLiteral("second.ics"));
+        QCOMPARE(refused.status, 1);
+        QVERIFY2(refused.err.contains(QLatin1String("32,768")), qPrintable(refused.err));
+        QCOMPARE(QDir(store).entryList(QDir::Files), files);
+        for (const QString& name : files)
+            QVERIFY2(FileContent(store + u'/' + name) == before.value(name), qPrintable(name));
     }
 
     // An export into a folder another user can write, where that user put
