@@ -2,6 +2,7 @@
 #include "ProjPropF.h"
 
 #include "ProjectEditing.h"
+#include "SubjectBox.h"
 #include "list/DisplayList.h"
 #include "model/DayNumbers.h"
 #include "model/Tables.h"
@@ -13,7 +14,6 @@
 #include "widgets/Controls.h"
 
 #include <QComboBox>
-#include <QCompleter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -45,7 +45,7 @@ QString DateHint()
 ProjPropF::ProjPropF()
     : Dialog(tr("Project"), {418, 228}, CloseBox::Shown)
     , NameTxt(Placed(new QLineEdit(this), "NameTxt", {72, 6, 132, 20}))
-    , SubjectCmb(Placed(new QComboBox(this), "SubjectCmb", {287, 4, 122, 18}))
+    , SubjectCmb(Placed(new SubjectBox(this), "SubjectCmb", {287, 4, 122, 18}))
     , DueDateTxt(Placed(new QLineEdit(this), "DueDateTxt", {72, 36, 132, 20}))
     , WeightTxt(Placed(new QLineEdit(this), "WeightTxt", {287, 36, 122, 20}))
     , ClassCmb(Placed(new QComboBox(this), "ClassCmb", {71, 67, 133, 19}))
@@ -65,12 +65,7 @@ ProjPropF::ProjPropF()
     AddLabel("StaticText6", tr("Notes:"), {5, 99, 75, 19});
     AddLine(this, "Separator1", {7, 96, 403, 1}, QFrame::HLine);
 
-    SubjectCmb->setEditable(true);
-    // Enter must not add the typed name as a row of the list.
-    SubjectCmb->setInsertPolicy(QComboBox::NoInsert);
-    // Completion offers the subjects that begin with the typed text, but a
-    // new name stays exactly as typed: "Art" must not become "Art History".
-    SubjectCmb->completer()->setCompletionMode(QCompleter::PopupCompletion);
+    SelectStandInOnEntry(WeightTxt, QStringLiteral("?"));
     NotesTxt->setTabChangesFocus(true);
     DoneBut->setDefault(true);
     SetTextColour(DateErrorLbl, Qt::red);
@@ -134,8 +129,16 @@ bool ProjPropF::Display()
     Updating = false;
     if (selected >= 0)
         SubjectCmb_TextChanged(SubjectCmb->currentText());
+    Opening = Shown();
     ShowCrowd();
     return exec() == QDialog::Accepted;
+}
+
+ProjPropF::Texts ProjPropF::Shown() const
+{
+    return {NameTxt->text(),         Subject,
+            DueDateTxt->text(),      WeightTxt->text(),
+            NotesTxt->toPlainText(), ClassCmb->currentIndex()};
 }
 
 void ProjPropF::WeightTxt_TextChange(const QString& text)
@@ -191,9 +194,11 @@ void ProjPropF::ShowDateError(bool shown)
 
 void ProjPropF::DoneBut_Action()
 {
-    // A date that reads as no date would silently become some other day.
-    bool dateReads = false;
-    MainM::CIntOfDate(DueDateTxt->text(), &dateReads);
+    // A date that reads as no date would silently become some other day; one
+    // left as it opened stays the day it was, whatever its text.
+    bool dateReads = DueDateTxt->text() == Opening.dueDate;
+    if (!dateReads)
+        MainM::CIntOfDate(DueDateTxt->text(), &dateReads);
     if (!dateReads) {
         ShowDateError(true);
         DueDateTxt->setFocus();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/Records.h"
 #include "widgets/Dialog.h"
 
 #include <optional>
@@ -30,6 +31,18 @@ public:
     bool NotesShortened() const { return m_notesShortened; }
     // The notes as typed, or as they were given when shown shortened.
     QString Notes() const;
+
+    // The texts the fields show; what they showed at opening tells which
+    // fields the user left alone.
+    struct Texts
+    {
+        QString name, subject, dueDate, weighting, notes;
+        int classIndex = -1;
+        bool operator==(const Texts&) const = default;
+    };
+    Texts Shown() const;
+    Texts Opening;
+    ProjectDef Opened; // the project as it was when the editor opened
 
     QString Subject;              // the subject name Done will store
     qint16 ClassV = 0;            // the class to preselect

@@ -18,6 +18,7 @@ namespace {
 
 bool Show(ProjPropF& editor, const ProjectDef& project)
 {
+    editor.Opened = project;
     editor.NameTxt->setText(project.PName);
     editor.Subject = project.Subject;
     editor.WeightTxt->setText(ResolveWeighting(project.Weighting));
@@ -71,7 +72,8 @@ bool StoreProjectEdit(const ProjPropF& editor)
         return false;
     }
     if (!project) {
-        project = NewProject();
+        project = std::make_shared<ProjectDef>(editor.Opened);
+        project->Form.clear();
         project->ID = IssueProjectID();
         AddProjectEntry(project);
     }
@@ -81,14 +83,24 @@ bool StoreProjectEdit(const ProjPropF& editor)
 
 void UpdateProject(ProjectDef& project, const ProjPropF& editor)
 {
-    project.PName = CompStr(editor.NameTxt->text());
-    project.Subject = CompStr(editor.Subject);
-    if (editor.ClassCmb->currentIndex() >= 0)
-        project.ClassV = qint16(editor.ClassCmb->currentIndex());
-    project.Weighting = editor.WeightingV;
-    // Notes shown shortened come back as they were stored.
-    project.Description = CompStr(editor.Notes());
-    project.DueDate = CIntOfDate(editor.DueDateTxt->text());
+    // A field left as it opened keeps what the project holds: its text need
+    // not read back as the same value (no weighting shows empty, which reads
+    // as 0), and another program may have changed that field meanwhile.
+    const ProjPropF::Texts now = editor.Shown();
+    const ProjPropF::Texts& opening = editor.Opening;
+    if (now.name != opening.name)
+        project.PName = CompStr(now.name);
+    if (now.subject != opening.subject)
+        project.Subject = CompStr(now.subject);
+    if (now.classIndex != opening.classIndex && now.classIndex >= 0)
+        project.ClassV = qint16(now.classIndex);
+    if (now.weighting != opening.weighting)
+        project.Weighting = editor.WeightingV;
+    // Notes shown shortened are read-only, so they always stay as stored.
+    if (now.notes != opening.notes)
+        project.Description = CompStr(editor.Notes());
+    if (now.dueDate != opening.dueDate)
+        project.DueDate = CIntOfDate(now.dueDate);
 }
 
 } // namespace MainM

@@ -22,3 +22,8 @@ QFrame* AddLine(QWidget* parent, const QString& name, const QRect& geometry, QFr
 // The colour a label (WindowText) or a text field (Text) draws its text in.
 void SetTextColour(QWidget* widget, const QColor& colour,
                    QPalette::ColorRole role = QPalette::WindowText);
+
+class QLineEdit;
+// A field that holds only `standIn` (a "?" for a value not known yet) has it
+// selected whole when entered by any means, so that typing replaces it.
+void SelectStandInOnEntry(QLineEdit* field, const QString& standIn);

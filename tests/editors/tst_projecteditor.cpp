@@ -8,6 +8,7 @@
 #include "model/Tables.h"
 #include "platform/Clock.h"
 #include "platform/Host.h"
+#include "store/ProjectsFile.h"
 #include "support/TestSupport.h"
 #include "windows/MenuButF.h"
 
@@ -190,28 +191,61 @@ private Q_SLOTS:
         QCOMPARE(Projects[0]->Form->findChild<QLabel*>(QStringLiteral("Weightlbl"))->text(), shown);
     }
 
-    void noWeightingShowsEmptyAndBecomesZeroUnlessASpaceIsTyped()
+    // Done with nothing changed stores the file as it was, byte for byte:
+    // whatever a field's text reads back as, a field left alone keeps what
+    // it stood for.
+    void doneWithoutAChangeKeepsTheLine_data()
     {
-        AddEssay();
-        Projects[0]->Weighting = WeightingNone;
-        Edit(0, [](ProjPropF* editor) {
-            QCOMPARE(editor->WeightTxt->text(), QString());
-            QCOMPARE(editor->WeightingV, qint16(0));
-            PressDone(editor);
-        });
-        QCOMPARE(Projects[0]->Weighting, 0);
+        QTest::addColumn<QByteArray>("line");
+        const QByteArray due = QByteArray::number(DayNumberOf(Today) + 3);
+        const auto line = [&](const char* weighting, const char* classV, const char* notes,
+                              const char* subject = "History") {
+            return "7,\"Essay\",\"" + QByteArray(subject) + "\"," + due + "," + classV + ","
+                   + weighting + ",\"" + notes + "\"\r\n";
+        };
+        QTest::newRow("no weighting") << line("-2", "0", "");
+        QTest::newRow("weighting unknown") << line("-1", "0", "");
+        QTest::newRow("weighting 0") << line("0", "0", "");
+        QTest::newRow("weighting 37") << line("37", "0", "");
+        QTest::newRow("important") << line("20", "1", "");
+        QTest::newRow("urgent") << line("20", "2", "");
+        QTest::newRow("complete") << line("20", "3", "");
+        QTest::newRow("a class from a damaged file") << line("20", "9", "");
+        QTest::newRow("notes with a bar and quotes")
+            << line("-2", "0", "Bring |pens| and ''Macbeth''|Two pages");
+        QTest::newRow("a subject in another case") << line("-1", "2", "", "hIsToRy");
+        QTest::newRow("a subject that is gone") << line("-1", "0", "", "Physics");
+        QTest::newRow("a name with quotes and spaces")
+            << QByteArray("7,\"  Read ''Macbeth''  \",\"History\"," + due + ",0,-2,\"\"\r\n");
+        QTest::newRow("a date out of every calendar")
+            << QByteArray("7,\"Essay\",\"History\",-40000,0,-2,\"\"\r\n");
+    }
+    void doneWithoutAChangeKeepsTheLine()
+    {
+        QFETCH(QByteArray, line);
+        m_planner.WriteStore(QStringLiteral("Projects.txt"), "1\r\n" + line);
+        QVERIFY(LoadProjects());
+        DisplayList();
+        Edit(0, [](ProjPropF* editor) { PressDone(editor); });
+        QCOMPARE(m_planner.ReadStore(QStringLiteral("Projects.txt")), "1\r\n" + line);
     }
 
-    void aSubjectInOtherCaseIsPreselectedAndStoredInItsOwnCase()
+    // A field the user changes is stored; the ones left alone stay as they
+    // were, also where the editor shows them otherwise.
+    void onlyTheChangedFieldIsStored()
     {
         AddProjectEntry(
             MakeProject(QStringLiteral("Essay"), QStringLiteral("hIsToRy"), DayNumberOf(Today)));
+        Projects[0]->Weighting = WeightingNone;
         Edit(0, [](ProjPropF* editor) {
-            QCOMPARE(editor->SubjectCmb->count(), 2);
+            QCOMPARE(editor->WeightTxt->text(), QString());
             QCOMPARE(editor->SubjectCmb->currentText(), QStringLiteral("History"));
+            Type(editor->NameTxt, QStringLiteral("Essay draft"));
             PressDone(editor);
         });
-        QCOMPARE(Projects[0]->Subject, QStringLiteral("History"));
+        QCOMPARE(Projects[0]->PName, QStringLiteral("Essay draft"));
+        QCOMPARE(Projects[0]->Weighting, WeightingNone);
+        QCOMPARE(Projects[0]->Subject, QStringLiteral("hIsToRy"));
     }
 
     void aGoneSubjectIsOfferedFirstAndKept()
