@@ -925,6 +925,22 @@
         <source>could not write the calendar: %1</source>
         <translation>der Kalender konnte nicht geschrieben werden: %1</translation>
     </message>
+    <message>
+        <source>Left under &quot;%1&quot;, their strips turn grey.</source>
+        <translation>Unter „%1“ belassen, werden ihre Streifen grau.</translation>
+    </message>
+    <message>
+        <source>Move Them</source>
+        <translation>Verschieben</translation>
+    </message>
+    <message>
+        <source>Leave Them</source>
+        <translation>Belassen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>MenuButF</name>
@@ -1199,6 +1215,10 @@
     <message>
         <source>Colour:</source>
         <translation>Farbe:</translation>
+    </message>
+    <message>
+        <source>Another subject has this name</source>
+        <translation>Ein anderes Fach hat diesen Namen</translation>
     </message>
 </context>
 <context>

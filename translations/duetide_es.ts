@@ -925,6 +925,22 @@
         <source>could not write the calendar: %1</source>
         <translation>no se pudo escribir el calendario: %1</translation>
     </message>
+    <message>
+        <source>Left under &quot;%1&quot;, their strips turn grey.</source>
+        <translation>Si se quedan en «%1», sus tiras se vuelven grises.</translation>
+    </message>
+    <message>
+        <source>Move Them</source>
+        <translation>Moverlos</translation>
+    </message>
+    <message>
+        <source>Leave Them</source>
+        <translation>Dejarlos</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>MenuButF</name>
@@ -1199,6 +1215,10 @@
     <message>
         <source>Colour:</source>
         <translation>Color:</translation>
+    </message>
+    <message>
+        <source>Another subject has this name</source>
+        <translation>Otra asignatura tiene este nombre</translation>
     </message>
 </context>
 <context>

@@ -925,6 +925,22 @@
         <source>could not write the calendar: %1</source>
         <translation>le calendrier n&apos;a pas pu être écrit : %1</translation>
     </message>
+    <message>
+        <source>Left under &quot;%1&quot;, their strips turn grey.</source>
+        <translation>Laissés sous « %1 », leurs bandes deviennent grises.</translation>
+    </message>
+    <message>
+        <source>Move Them</source>
+        <translation>Les déplacer</translation>
+    </message>
+    <message>
+        <source>Leave Them</source>
+        <translation>Les laisser</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
 </context>
 <context>
     <name>MenuButF</name>
@@ -1199,6 +1215,10 @@
     <message>
         <source>Colour:</source>
         <translation>Couleur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Another subject has this name</source>
+        <translation>Une autre matière porte ce nom</translation>
     </message>
 </context>
 <context>

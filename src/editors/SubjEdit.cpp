@@ -23,6 +23,7 @@ SubjEdit::SubjEdit()
     , ColourRect(Placed(new Swatch(Swatch::Shape::Rounded, this), "ColourRect", {109, 34, 114, 18}))
     , DoneBut(Placed(new QPushButton(tr("Done"), this), "DoneBut", {108, 211, 115, 22}))
     , NameErrorLbl(AddLabel("NameErrorLbl", tr("Needs a name"), {7, 213, 96, 18}))
+    , NameTakenLbl(AddLabel("NameTakenLbl", tr("Another subject has this name"), {7, 205, 96, 34}))
 {
     AddLabel("StaticText1", tr("Subject Name:"), {7, 6, 94, 18});
     AddLabel("StaticText2", tr("Colour:"), {7, 34, 94, 16});
@@ -54,7 +55,11 @@ SubjEdit::SubjEdit()
     DoneBut->setDefault(true);
     SetTextColour(NameErrorLbl, Qt::red);
     NameErrorLbl->hide();
+    qobject_cast<QLabel*>(NameTakenLbl)->setWordWrap(true);
+    SetTextColour(NameTakenLbl, Qt::red);
+    NameTakenLbl->hide();
     connect(SNameTxt, &QLineEdit::textChanged, NameErrorLbl, &QWidget::hide);
+    connect(SNameTxt, &QLineEdit::textChanged, NameTakenLbl, &QWidget::hide);
     connect(DoneBut, &QPushButton::clicked, this, &SubjEdit::DoneBut_Action);
     Open();
 }
@@ -104,8 +109,18 @@ void SubjEdit::DoneBut_Action()
         SNameTxt->setFocus();
         return;
     }
-    if (!MainM::StoreSubjectEdit(*this)) {
+    switch (MainM::StoreSubjectEdit(*this)) {
+    case MainM::SubjectStored::Stored:
+        break;
+    case MainM::SubjectStored::Dropped:
         reject();
+        return;
+    case MainM::SubjectStored::NameTaken:
+        NameTakenLbl->show();
+        SNameTxt->setFocus();
+        return;
+    case MainM::SubjectStored::Cancelled:
+        SNameTxt->setFocus();
         return;
     }
     accept();

@@ -46,4 +46,5 @@ private:
     void ShowColour();
 
     QWidget* NameErrorLbl;
+    QWidget* NameTakenLbl; // names are told apart without regard to letter case
 };

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SubjManageF.h"
 
+#include "SubjectBox.h"
+
 #include "SubjectEditing.h"
 #include "Swatch.h"
 #include "list/DisplayList.h"
@@ -20,18 +22,14 @@ QPointer<SubjManageF> SubjManageF::s_current;
 
 SubjManageF::SubjManageF()
     : Dialog(tr("Edit Subjects"), {247, 68}, CloseBox::Shown)
-    , SubjectCmb(Placed(new QComboBox(this), "SubjectCmb", {6, 7, 130, 20}))
+    , SubjectCmb(Placed(new SubjectBox(this), "SubjectCmb", {6, 7, 130, 20}))
     , ColourRect(Placed(new Swatch(Swatch::Shape::Rounded, this), "ColourRect", {143, 9, 96, 18}))
     , EditBut(Placed(new QPushButton(tr("Edit"), this), "EditBut", {9, 37, 70, 22}))
     , DelBut(Placed(new QPushButton(tr("Delete"), this), "DelBut", {86, 37, 70, 22}))
     , VisiChk(Placed(new QCheckBox(tr("Visible"), this), "VisiChk", {168, 41, 75, 14}))
 {
     s_current = this;
-    // The buttons act on the chosen row only, never on typed text, and typing
-    // must not add rows.
-    SubjectCmb->setEditable(true);
-    SubjectCmb->setInsertPolicy(QComboBox::NoInsert);
-    SubjectCmb->completer()->setCompletionMode(QCompleter::PopupCompletion);
+    // The buttons act on the chosen row only, never on typed text.
     EditBut->setAutoDefault(false);
     DelBut->setAutoDefault(false);
 

@@ -21,33 +21,42 @@ QString tr(const char* text)
     return QCoreApplication::translate("MainM", text);
 }
 
+enum class ProjectsGo { NotAsked, Along, Stay, Cancelled };
+
 // Projects find their subject by name: a renamed subject would leave them
 // grey. Another subject of the old name keeps them coloured anyway.
-void OfferToMoveProjects(const QString& before, const QString& after)
+ProjectsGo AskWhereProjectsGo(const QString& before, const QString& after)
 {
     const bool renamed = !before.isEmpty() && before.compare(after, Qt::CaseInsensitive) != 0;
     const auto projects = renamed ? ProjectsOf(before) : std::vector<std::shared_ptr<ProjectDef>>{};
-    if (projects.empty() || SubjectIndex(before) >= 0)
-        return;
-    if (!platform::AskYesNo(tr("Move the projects of \"%1\" (%2) to \"%3\", so that they keep "
-                               "the subject's colour?")
-                                .arg(ExpandStr(before))
-                                .arg(projects.size())
-                                .arg(ExpandStr(after))))
-        return;
-    for (const auto& project : projects)
-        project->Subject = after;
-    SaveProjects();
+    if (projects.empty())
+        return ProjectsGo::NotAsked;
+    switch (platform::AskChoice(
+        tr("Move the projects of \"%1\" (%2) to \"%3\", so that they keep the subject's "
+           "colour?")
+                .arg(ExpandStr(before))
+                .arg(projects.size())
+                .arg(ExpandStr(after))
+            + u'\n' + tr("Left under \"%1\", their strips turn grey.").arg(ExpandStr(before)),
+        {tr("Move Them"), tr("Leave Them"), tr("Cancel")})) {
+    case 0:
+        return ProjectsGo::Along;
+    case 1:
+        return ProjectsGo::Stay;
+    default:
+        return ProjectsGo::Cancelled;
+    }
 }
 
 } // namespace
 
-void AddSubject()
+bool AddSubject(const QString& name)
 {
     SubjEdit editor;
     *editor.Colour = *BasicSubject()->Colour;
+    editor.SNameTxt->setText(ExpandStr(name));
     editor.UpdateCol();
-    editor.exec();
+    return editor.exec() == QDialog::Accepted;
 }
 
 bool EditSubject(const QString& name, bool fromManager)
@@ -65,28 +74,39 @@ bool EditSubject(const QString& name, bool fromManager)
     return editor.exec() == QDialog::Accepted;
 }
 
-bool StoreSubjectEdit(const SubjEdit& editor)
+SubjectStored StoreSubjectEdit(const SubjEdit& editor)
 {
     const QString name = CompStr(editor.SNameTxt->text());
     const qint32 index = editor.EditName ? SubjectIndex(*editor.EditName) : -1;
+    const qint32 namesake = SubjectIndex(name);
+    if (namesake >= 0 && namesake != index)
+        return SubjectStored::NameTaken;
     if (editor.EditName && index < 0
         && !platform::AskYesNo(tr("The subject \"%1\" is no longer there: it was removed while "
                                   "you were editing it.")
                                    .arg(ExpandStr(*editor.EditName))
                                + u'\n' + tr("Keep your changes as a new subject?")))
-        return false;
+        return SubjectStored::Dropped;
+    const QString before = index >= 0 ? Subjects[size_t(index)]->SName : QString();
+    const ProjectsGo projectsGo = AskWhereProjectsGo(before, name);
+    if (projectsGo == ProjectsGo::Cancelled)
+        return SubjectStored::Cancelled;
+    // Looked up again: the question let events run.
     std::shared_ptr<SubjectDef> subject;
-    if (index >= 0) {
-        subject = Subjects[size_t(index)];
+    if (const qint32 now = before.isEmpty() ? -1 : SubjectIndex(before); now >= 0) {
+        subject = Subjects[size_t(now)];
     } else {
         subject = BasicSubject();
         AddSubjectEntry(subject);
     }
-    const QString before = index >= 0 ? subject->SName : QString();
     subject->SName = name;
     *subject->Colour = *editor.Colour;
-    OfferToMoveProjects(before, name);
-    return true;
+    if (projectsGo == ProjectsGo::Along) {
+        for (const auto& project : ProjectsOf(before))
+            project->Subject = name;
+        SaveProjects();
+    }
+    return SubjectStored::Stored;
 }
 
 std::vector<std::shared_ptr<ProjectDef>> ProjectsOf(const QString& subject)

@@ -19,14 +19,6 @@ namespace {
 const QSize StripSize(276, 26), BarSize(276, 22);
 const QRect TriangleButton(228, 0, 25, 22), SwitchButton(11, 165, 120, 18);
 
-QString Xprop(const QStringList& arguments)
-{
-    QProcess xprop;
-    xprop.start(QStringLiteral("xprop"), arguments);
-    xprop.waitForFinished(10000);
-    return QString::fromUtf8(xprop.readAllStandardOutput()).trimmed();
-}
-
 // The numbers of a property, from xprop's "NAME(TYPE) = 1, 2, 3" or
 // "NAME(WINDOW): window id # 0x1, 0x2".
 QList<qint64> Numbers(const QString& line)
@@ -40,8 +32,10 @@ QList<qint64> Numbers(const QString& line)
 
 QRect WorkArea()
 {
-    const QList<qint64> area = Numbers(Xprop({QStringLiteral("-root"), QStringLiteral("_NET_WORKAREA")}));
-    return area.size() >= 4 ? QRect(int(area[0]), int(area[1]), int(area[2]), int(area[3])) : QRect();
+    const QList<qint64> area =
+        Numbers(Xprop({QStringLiteral("-root"), QStringLiteral("_NET_WORKAREA")}));
+    return area.size() >= 4 ? QRect(int(area[0]), int(area[1]), int(area[2]), int(area[3]))
+                            : QRect();
 }
 
 QStringList WindowIds(const QString& title)
@@ -62,7 +56,8 @@ QString WhatIsWrongWithTheList(const QRect& area, int projects)
 {
     QList<QRect> windows = Windows(QStringLiteral("Project"), StripSize);
     const QList<QRect> more = Windows(QStringLiteral("More Projects"), StripSize);
-    if (windows.size() + (more.isEmpty() ? 0 : 1) == 0 || (more.isEmpty() && windows.size() != projects))
+    if (windows.size() + (more.isEmpty() ? 0 : 1) == 0
+        || (more.isEmpty() && windows.size() != projects))
         return QStringLiteral("%1 strips for %2 projects").arg(windows.size()).arg(projects);
     windows << more << Windows(QStringLiteral("Duetide"), BarSize);
     for (qsizetype a = 0; a < windows.size(); ++a) {
@@ -83,7 +78,7 @@ class TestDesktop : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    QProcess m_windowManager;
+    std::unique_ptr<WindowManager> m_windowManager;
     QProcess m_planner;
 
 private Q_SLOTS:
@@ -91,28 +86,15 @@ private Q_SLOTS:
     {
         if (qEnvironmentVariableIsEmpty("DISPLAY"))
             QSKIP("needs an X server; the test command provides one");
-        m_windowManager.start(QStringLiteral("openbox"), {});
-        QVERIFY2(m_windowManager.waitForStarted(), "openbox is not installed");
-        QVERIFY(WaitFor([] {
-            return Xprop({QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
-                .contains(QLatin1String("window id"));
-        }));
+        m_windowManager = std::make_unique<WindowManager>();
+        QVERIFY2(m_windowManager->Running(), "openbox did not start");
     }
 
-    // The X server outlives the test (it runs with -noreset): the window
-    // manager's word on the screen goes with it, or the tests after this
-    // one would see its work area.
     void cleanupTestCase()
     {
         m_planner.kill();
         m_planner.waitForFinished();
-        m_windowManager.kill();
-        m_windowManager.waitForFinished();
-        for (const char* property :
-             {"_NET_WORKAREA", "_NET_SUPPORTED", "_NET_SUPPORTING_WM_CHECK", "_NET_CLIENT_LIST",
-              "_NET_CLIENT_LIST_STACKING", "_NET_ACTIVE_WINDOW", "_NET_DESKTOP_GEOMETRY",
-              "_NET_NUMBER_OF_DESKTOPS", "_NET_CURRENT_DESKTOP"})
-            Xprop({QStringLiteral("-root"), QStringLiteral("-remove"), QLatin1String(property)});
+        m_windowManager.reset();
     }
 
     void aFullTermOnARealDesktop()
@@ -156,7 +138,8 @@ private Q_SLOTS:
                  qPrintable(wrong));
 
         // The strips keep out of the taskbar; the bar is in it.
-        const QString clients = Xprop({QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST")});
+        const QString clients =
+            Xprop({QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST")});
         const QStringList bar = WindowIds(QStringLiteral("Duetide"));
         QCOMPARE(bar.size(), 1);
         QVERIFY(Numbers(clients).contains(bar[0].toLongLong()));
@@ -166,18 +149,18 @@ private Q_SLOTS:
         const QStringList strips = WindowIds(QStringLiteral("Project"));
         QVERIFY(!strips.isEmpty());
         for (const QString& strip : strips) {
-            QVERIFY(WaitFor([&] { return StateOf(strip).contains(QLatin1String("_NET_WM_STATE_SKIP_TASKBAR")); }));
+            QVERIFY(WaitFor([&] {
+                return StateOf(strip).contains(QLatin1String("_NET_WM_STATE_SKIP_TASKBAR"));
+            }));
             QVERIFY(StateOf(strip).contains(QLatin1String("_NET_WM_STATE_SKIP_PAGER")));
         }
 
         // A panel reserves the right-hand 100 pixels: the list moves left.
         QWidget panel(nullptr, Qt::FramelessWindowHint);
-        const QRect screen = QRect(QPoint(0, 0), QSize(Xdotool({QStringLiteral("getdisplaygeometry")})
-                                                           .section(u' ', 0, 0)
-                                                           .toInt(),
-                                                       Xdotool({QStringLiteral("getdisplaygeometry")})
-                                                           .section(u' ', 1, 1)
-                                                           .toInt()));
+        const QRect screen = QRect(
+            QPoint(0, 0),
+            QSize(Xdotool({QStringLiteral("getdisplaygeometry")}).section(u' ', 0, 0).toInt(),
+                  Xdotool({QStringLiteral("getdisplaygeometry")}).section(u' ', 1, 1).toInt()));
         panel.setGeometry(screen.width() - 100, 0, 100, screen.height());
         const QString panelId = QString::number(panel.winId());
         Xprop({QStringLiteral("-id"), panelId, QStringLiteral("-f"),
@@ -192,14 +175,18 @@ private Q_SLOTS:
         area = WorkArea();
         QVERIFY2(WaitFor([&] { return (wrong = WhatIsWrongWithTheList(area, 60)).isEmpty(); }),
                  qPrintable(wrong));
-        QVERIFY(WaitFor([&] { return Windows(QStringLiteral("Duetide"), BarSize).value(0).right() < area.right() + 1; }));
+        QVERIFY(WaitFor([&] {
+            return Windows(QStringLiteral("Duetide"), BarSize).value(0).right() < area.right() + 1;
+        }));
 
         // The time-line view: still all of them, none covering another.
         Click(WaitForWindow(QStringLiteral("Duetide"), BarSize), TriangleButton);
         const QRect menuPanel = WaitForWindow(QStringLiteral("Menu"), QSize(143, 305));
         QVERIFY(menuPanel.isValid());
         Click(menuPanel, SwitchButton);
-        QVERIFY(WaitFor([&] { return Windows(QStringLiteral("Duetide"), BarSize).value(0).top() == area.top(); }));
+        QVERIFY(WaitFor([&] {
+            return Windows(QStringLiteral("Duetide"), BarSize).value(0).top() == area.top();
+        }));
         QVERIFY2(WaitFor([&] { return (wrong = WhatIsWrongWithTheList(area, 60)).isEmpty(); }),
                  qPrintable(wrong));
 

@@ -13,7 +13,11 @@ namespace {
 const QSize BarSize(276, 22), StripSize(276, 26), ProjectEditorSize(418, 228);
 const QRect SubjectField(287, 4, 122, 18), WeightingField(287, 36, 122, 20),
     ProjectDone(323, 201, 87, 20);
-const QRect AddProjectButton(0, 0, 76, 22), QuitButton(252, 0, 24, 22);
+const QRect AddProjectButton(0, 0, 76, 22), EditSubjectsButton(150, 0, 79, 22),
+    QuitButton(252, 0, 24, 22);
+const QSize ManagerSize(247, 68), SubjectEditorSize(231, 241);
+const QRect ManagerSubject(6, 7, 130, 20), ManagerEdit(9, 37, 70, 22),
+    SubjectNameField(109, 7, 114, 21), SubjectDone(108, 211, 115, 22);
 
 QByteArray Day(int fromToday)
 {
@@ -51,11 +55,80 @@ class TestEverydaySteps : public QObject
         return strips;
     }
 
+    // The window with the keyboard focus, as the window manager says.
+    static QRect ActiveWindow() { return GeometryOf(Xdotool({QStringLiteral("getactivewindow")})); }
+
 private Q_SLOTS:
     void initTestCase()
     {
         if (qEnvironmentVariableIsEmpty("DISPLAY"))
             QSKIP("needs an X server; the test command provides one");
+    }
+
+    // A rename asks whether the subject's projects go along, stay (grey),
+    // or the rename is taken back; Escape and the close box take it back
+    // too, and the editor stays open on the name typed.
+    void aRenameCanBeTakenBack_data()
+    {
+        QTest::addColumn<QStringList>("answer"); // keys at the question
+        QTest::addColumn<QByteArray>("subjects");
+        QTest::addColumn<QByteArray>("projectsSubject");
+        const QByteArray art = "\"Art\",4638970\r\n", fineArt = "\"Fine Art\",4638970\r\n";
+        QTest::newRow("move them") << QStringList{"Return"} << fineArt << QByteArray("Fine Art");
+        QTest::newRow("leave them") << QStringList{"Tab", "space"} << fineArt << QByteArray("Art");
+        QTest::newRow("cancel") << QStringList{"Tab", "Tab", "space"} << art << QByteArray("Art");
+        QTest::newRow("escape") << QStringList{"Escape"} << art << QByteArray("Art");
+        QTest::newRow("close box") << QStringList{"alt+F4"} << art << QByteArray("Art");
+    }
+    void aRenameCanBeTakenBack()
+    {
+        QFETCH(QStringList, answer);
+        QFETCH(QByteArray, subjects);
+        QFETCH(QByteArray, projectsSubject);
+        const WindowManager windowManager;
+        QVERIFY(windowManager.Running());
+        const auto projects = [](const QByteArray& subject) {
+            return "2\r\n0,\"Sketch\",\"" + subject + "\"," + Day(1) + ",0,20,\"\"\r\n"
+                   + "1,\"Poster\",\"" + subject + "\"," + Day(2) + ",0,-2,\"\"\r\n";
+        };
+        PlannerProcess planner;
+        Start(planner, "\"Art\",4638970\r\n", projects("Art"));
+        Click(WaitForWindow(QStringLiteral("Duetide"), BarSize), EditSubjectsButton);
+        const QRect manager = WaitForWindow(QStringLiteral("Edit Subjects"), ManagerSize);
+        QVERIFY(manager.isValid());
+        // Chosen in the list: the offers for a typed name open above the box,
+        // so that a click on Edit reaches it.
+        Click(manager, ManagerSubject);
+        Keys({QStringLiteral("ctrl+a"), QStringLiteral("BackSpace")});
+        Type(QStringLiteral("Ar"));
+        Keys({QStringLiteral("Down"), QStringLiteral("Return")});
+        Click(manager, ManagerEdit);
+        const QRect editor = WaitForWindow(QStringLiteral("Subject"), SubjectEditorSize);
+        QVERIFY(editor.isValid());
+        Click(editor, SubjectNameField);
+        Keys({QStringLiteral("ctrl+a"), QStringLiteral("BackSpace")});
+        Type(QStringLiteral("Fine Art"));
+        Click(editor, SubjectDone);
+        QVERIFY(WaitFor([&] {
+            const QRect active = ActiveWindow();
+            return active.isValid() && active.size() != SubjectEditorSize;
+        }));
+        Keys(answer);
+        if (subjects.contains("Fine")) {
+            QVERIFY(WaitFor(
+                [] { return Windows(QStringLiteral("Subject"), SubjectEditorSize).isEmpty(); }));
+        } else {
+            // Back in the editor, which still holds the new name.
+            QVERIFY(WaitFor([] { return ActiveWindow().size() == SubjectEditorSize; }));
+            Keys({QStringLiteral("Escape")});
+        }
+        QVERIFY(WaitFor([] { return ActiveWindow().size() == ManagerSize; }));
+        Keys({QStringLiteral("Escape")});
+        QVERIFY(WaitFor(
+            [] { return Windows(QStringLiteral("Edit Subjects"), ManagerSize).isEmpty(); }));
+        Quit(planner);
+        QCOMPARE(planner.ReadStore(QStringLiteral("Subjects.txt")), subjects);
+        QCOMPARE(planner.ReadStore(QStringLiteral("Projects.txt")), projects(projectsSubject));
     }
 
     // Opened and closed with Done, each project is saved as it was, byte for

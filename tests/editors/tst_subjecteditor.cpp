@@ -436,40 +436,97 @@ private Q_SLOTS:
     // they keep its colour; otherwise they stay under the old name.
     void renamingAsksWhetherTheProjectsMove_data()
     {
-        QTest::addColumn<bool>("move");
+        QTest::addColumn<int>("answer"); // -1: Escape or the close box
         QTest::addColumn<QString>("subject");
-        QTest::newRow("moved") << true << "Fine Art";
-        QTest::newRow("left behind") << false << "Art";
+        QTest::addColumn<QString>("projectsUnder");
+        QTest::newRow("moved") << 0 << "Fine Art"
+                               << "Fine Art";
+        QTest::newRow("left behind") << 1 << "Fine Art"
+                                     << "Art";
+        QTest::newRow("cancelled") << 2 << "Art"
+                                   << "Art";
+        QTest::newRow("escape") << -1 << "Art"
+                                << "Art";
     }
     void renamingAsksWhetherTheProjectsMove()
     {
-        QFETCH(bool, move);
+        QFETCH(int, answer);
+        QFETCH(QString, projectsUnder);
         AddSubjectEntry(MakeSubject(QStringLiteral("Art"), QColor(250, 200, 70)));
         AddProjectEntry(MakeProject(QStringLiteral("Sketch"), QStringLiteral("art"), TodayInt + 1));
         AddProjectEntry(MakeProject(QStringLiteral("Poster"), QStringLiteral("Art"), TodayInt + 2));
+        DisplayList();
         ScriptedDialogs dialogs;
-        dialogs.Answer({move, {}});
-        WhenModal<SubjEdit>([](SubjEdit* editor) {
+        dialogs.AnswerChoice(answer);
+        const bool stays = answer == 2 || answer == -1;
+        WhenModal<SubjEdit>([stays](SubjEdit* editor) {
             editor->SNameTxt->setText(QStringLiteral("Fine Art"));
             PressDone(editor);
+            // Cancelled, the rename goes back to the editor, name as typed.
+            QCOMPARE(editor->isVisible(), stays);
+            if (stays) {
+                QCOMPARE(editor->SNameTxt->text(), QStringLiteral("Fine Art"));
+                QTest::keyClick(editor, Qt::Key_Escape);
+            }
         });
-        QVERIFY(EditSubject(Subjects[0]->SName, false));
+        QCOMPARE(EditSubject(Subjects[0]->SName, false), !stays);
         QCOMPARE(dialogs.Asked().size(), 1);
-        QCOMPARE(
-            dialogs.Asked()[0].text,
-            QStringLiteral("Move the projects of \"Art\" (2) to \"Fine Art\", so that they keep "
-                           "the subject's colour?"));
-        QCOMPARE(Projects[0]->Subject, move ? QStringLiteral("Fine Art") : QStringLiteral("art"));
-        QTEST(Projects[1]->Subject, "subject");
-        // Moved, the projects are saved at once; left behind, they need no
+        QCOMPARE(dialogs.Asked()[0].text,
+                 QStringLiteral("Move the projects of \"Art\" (2) to \"Fine Art\", so that they "
+                                "keep the subject's colour?\nLeft under \"Art\", their strips "
+                                "turn grey."));
+        QCOMPARE(dialogs.Asked()[0].choices, QStringList({"Move Them", "Leave Them", "Cancel"}));
+        QTEST(Subjects[0]->SName, "subject");
+        QCOMPARE(Projects[0]->Subject, answer == 0 ? projectsUnder : QStringLiteral("art"));
+        QCOMPARE(Projects[1]->Subject, projectsUnder);
+        // Moved, the projects are saved at once; otherwise they need no
         // save, and the file stays as the start made it.
         const QByteArray moved = "0\r\n0,\"Sketch\",\"Fine Art\","
                                  + QByteArray::number(TodayInt + 1)
                                  + ",0,10,\"\"\r\n1,\"Poster\",\"Fine Art\","
                                  + QByteArray::number(TodayInt + 2) + ",0,10,\"\"\r\n";
         QCOMPARE(m_planner.ReadStore(QStringLiteral("Projects.txt")),
-                 move ? moved : QByteArray("0"));
-        QCOMPARE(StripColour(0) == QColor(250, 200, 70), move);
+                 answer == 0 ? moved : QByteArray("0"));
+        QCOMPARE(m_planner.ReadStore(SubjectsFile),
+                 stays ? QByteArray() : QByteArray("\"Fine Art\",4638970\r\n"));
+        QCOMPARE(StripColour(0) == QColor(250, 200, 70), answer != 1);
+    }
+
+    // Names are told apart without regard to letter case: a second subject
+    // of one name, added or renamed to, is refused in the editor.
+    void aNameAnotherSubjectHasIsRefused_data()
+    {
+        QTest::addColumn<bool>("rename");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("added, same case") << false << "History";
+        QTest::newRow("added, other case") << false << "history";
+        QTest::newRow("renamed to, same case") << true << "History";
+        QTest::newRow("renamed to, other case") << true << "HISTORY";
+    }
+    void aNameAnotherSubjectHasIsRefused()
+    {
+        QFETCH(bool, rename);
+        QFETCH(QString, name);
+        AddSubjectEntry(MakeSubject(QStringLiteral("Art")));
+        AddSubjectEntry(MakeSubject(QStringLiteral("History")));
+        ScriptedDialogs dialogs;
+        WhenModal<SubjEdit>([name](SubjEdit* editor) {
+            editor->SNameTxt->setText(name);
+            PressDone(editor);
+            QVERIFY(editor->isVisible());
+            QVERIFY(Control<QLabel>(editor, "NameTakenLbl")->isVisible());
+            QTest::keyClicks(editor->SNameTxt, QStringLiteral(" Modern"));
+            QVERIFY(!Control<QLabel>(editor, "NameTakenLbl")->isVisible());
+            PressDone(editor);
+        });
+        if (rename)
+            QVERIFY(EditSubject(QStringLiteral("Art"), false));
+        else
+            QVERIFY(AddSubject());
+        QCOMPARE(SubjectCount, rename ? 1 : 2);
+        QCOMPARE(SubjectIndex(name + QStringLiteral(" Modern")) >= 0, true);
+        QCOMPARE(SubjectIndex(QStringLiteral("History")) >= 0, true);
+        QCOMPARE(dialogs.Asked().size(), 0);
     }
 
     void aNewNameInOtherCaseAsksNothing()
@@ -492,7 +549,7 @@ private Q_SLOTS:
         AddProjectEntry(MakeProject(QStringLiteral("Sketch"), QStringLiteral("Art"), TodayInt + 1));
         DisplayList();
         ScriptedDialogs dialogs;
-        dialogs.AnswerNo(); // the project stays under the old name
+        dialogs.AnswerChoice(1); // the project stays under the old name
         OpenManager([this](SubjManageF* manager) {
             WhenModal<SubjEdit>([](SubjEdit* editor) {
                 QCOMPARE(editor->SNameTxt->text(), QStringLiteral("Art"));

@@ -13,6 +13,14 @@ QString Xdotool(const QStringList& arguments)
     return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
 }
 
+QString Xprop(const QStringList& arguments)
+{
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), arguments);
+    xprop.waitForFinished(10000);
+    return QString::fromUtf8(xprop.readAllStandardOutput()).trimmed();
+}
+
 bool WaitFor(const std::function<bool()>& condition, int milliseconds)
 {
     const QDeadlineTimer deadline(milliseconds);
@@ -26,18 +34,22 @@ bool WaitFor(const std::function<bool()>& condition, int milliseconds)
 
 QRect GeometryOf(const QString& window)
 {
+    // xwininfo, not xdotool: under a window manager that puts a frame around
+    // the window, xdotool counts the frame's offset twice.
+    QProcess xwininfo;
+    xwininfo.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window});
+    xwininfo.waitForFinished(10000);
     QRect geometry;
-    for (const QString& line :
-         Xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window})
-             .split(u'\n')) {
-        const int value = line.section(u'=', 1).toInt();
-        if (line.startsWith(QLatin1String("X=")))
+    for (const QString& line : QString::fromUtf8(xwininfo.readAllStandardOutput()).split(u'\n')) {
+        const QString field = line.section(u':', 0, 0).trimmed();
+        const int value = line.section(u':', 1).trimmed().toInt();
+        if (field == QLatin1String("Absolute upper-left X"))
             geometry.moveLeft(value);
-        else if (line.startsWith(QLatin1String("Y=")))
+        else if (field == QLatin1String("Absolute upper-left Y"))
             geometry.moveTop(value);
-        else if (line.startsWith(QLatin1String("WIDTH=")))
+        else if (field == QLatin1String("Width"))
             geometry.setWidth(value);
-        else if (line.startsWith(QLatin1String("HEIGHT=")))
+        else if (field == QLatin1String("Height"))
             geometry.setHeight(value);
     }
     return geometry;
@@ -89,3 +101,23 @@ void Type(const QString& text)
     Xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("5"), text});
 }
 
+WindowManager::WindowManager()
+{
+    m_process.start(QStringLiteral("openbox"), {});
+    m_running =
+        m_process.waitForStarted() && WaitFor([] {
+            return Xprop({QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+                .contains(QLatin1String("window id"));
+        });
+}
+
+WindowManager::~WindowManager()
+{
+    m_process.kill();
+    m_process.waitForFinished();
+    for (const char* property :
+         {"_NET_WORKAREA", "_NET_SUPPORTED", "_NET_SUPPORTING_WM_CHECK", "_NET_CLIENT_LIST",
+          "_NET_CLIENT_LIST_STACKING", "_NET_ACTIVE_WINDOW", "_NET_DESKTOP_GEOMETRY",
+          "_NET_NUMBER_OF_DESKTOPS", "_NET_CURRENT_DESKTOP"})
+        Xprop({QStringLiteral("-root"), QStringLiteral("-remove"), QLatin1String(property)});
+}

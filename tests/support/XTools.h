@@ -11,7 +11,10 @@
 
 #include <functional>
 
+#include <QProcess>
+
 QString Xdotool(const QStringList& arguments);
+QString Xprop(const QStringList& arguments);
 // Polls until the condition holds; false when the time ran out.
 bool WaitFor(const std::function<bool()>& condition, int milliseconds = 15000);
 QRect GeometryOf(const QString& window);
@@ -23,3 +26,22 @@ void ClickAt(const QPoint& point, int button = 1);
 void Click(const QRect& window, const QRect& control, int button = 1);
 void Keys(const QStringList& keys);
 void Type(const QString& text);
+
+// A real window manager (openbox) on the X server for as long as it lives.
+// The X server outlives the test (it runs with -noreset): the window
+// manager's word on the screen goes with it, or the tests after this one
+// would see its work area.
+class WindowManager
+{
+public:
+    WindowManager();
+    ~WindowManager();
+    WindowManager(const WindowManager&) = delete;
+    WindowManager& operator=(const WindowManager&) = delete;
+    // False when it did not start or never said it was there.
+    bool Running() const { return m_running; }
+
+private:
+    QProcess m_process;
+    bool m_running = false;
+};
