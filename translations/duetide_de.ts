@@ -74,6 +74,10 @@
         <source>&quot;%1&quot; cannot be brought back: %2.</source>
         <translation>„%1“ kann nicht zurückgeholt werden: %2.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is on the list already.</source>
+        <translation>„%1“ ist schon in der Liste.</translation>
+    </message>
 </context>
 <context>
     <name>CalendarLinksBox</name>

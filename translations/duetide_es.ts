@@ -74,6 +74,10 @@
         <source>&quot;%1&quot; cannot be brought back: %2.</source>
         <translation>«%1» no se puede recuperar: %2.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is on the list already.</source>
+        <translation>«%1» ya está en la lista.</translation>
+    </message>
 </context>
 <context>
     <name>CalendarLinksBox</name>

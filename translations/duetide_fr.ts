@@ -74,6 +74,10 @@
         <source>&quot;%1&quot; cannot be brought back: %2.</source>
         <translation>« %1 » ne peut pas être rétabli : %2.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is on the list already.</source>
+        <translation>« %1 » est déjà dans la liste.</translation>
+    </message>
 </context>
 <context>
     <name>CalendarLinksBox</name>

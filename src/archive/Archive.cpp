@@ -57,9 +57,21 @@ std::shared_ptr<ProjectDef> RestoreProject(const ProjectDef& delivered)
     project->Weighting = delivered.Weighting;
     project->Description = delivered.Description;
     project->ClassV = ClassComplete;
-    project->ID = IssueProjectID();
+    project->ID = delivered.ID >= 0 && !FindProject(delivered.ID) ? delivered.ID : IssueProjectID();
     AddProjectEntry(project);
     return project;
+}
+
+std::shared_ptr<ProjectDef> RestoredCopy(const ProjectDef& delivered)
+{
+    for (const auto& project : Projects) {
+        if (project->ClassV != ClassDelivered && project->PName == delivered.PName
+            && project->Subject.compare(delivered.Subject, Qt::CaseInsensitive) == 0
+            && project->DueDate == delivered.DueDate && project->Weighting == delivered.Weighting
+            && project->Description == delivered.Description)
+            return project;
+    }
+    return nullptr;
 }
 
 bool MatchesFilter(const ProjectDef& project, const QString& filter)

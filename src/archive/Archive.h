@@ -21,10 +21,15 @@ struct ArchiveReading
 // A missing archive is an empty one.
 ArchiveReading ReadArchive();
 
-// A copy of the delivered project on the open list again, under a new ID
-// from the counter and as Complete; saved, and the list rebuilt by the
-// caller. Returns the new project.
+// A copy of the delivered project on the open list again, as Complete,
+// under its own ID where no open project holds it, else under a new one
+// from the counter; saved, and the list rebuilt by the caller. Returns the
+// new project.
 std::shared_ptr<ProjectDef> RestoreProject(const ProjectDef& delivered);
+// The open project that is this delivered one brought back (the same
+// name, subject, due date, weighting and notes), if there is one: a
+// delivery is brought back once.
+std::shared_ptr<ProjectDef> RestoredCopy(const ProjectDef& delivered);
 
 // Whether the project's name or subject holds `filter` (any letter case).
 bool MatchesFilter(const ProjectDef& project, const QString& filter);

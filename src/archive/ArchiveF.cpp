@@ -88,6 +88,11 @@ void ArchiveF::RestoreBut_Action()
         return;
     const ProjectDef& delivered =
         *m_archive[size_t(chosen.first()->data(0, Qt::UserRole).toULongLong())];
+    if (MainM::RestoredCopy(delivered)) {
+        StatusLbl->setText(
+            tr("\"%1\" is on the list already.").arg(MainM::ExpandStr(delivered.PName)));
+        return;
+    }
     if (!MainM::RoomForProjects(1)) {
         StatusLbl->setText(tr("\"%1\" cannot be brought back: %2.")
                                .arg(MainM::ExpandStr(delivered.PName), MainM::NoRoomForProjects()));

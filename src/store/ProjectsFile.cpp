@@ -119,8 +119,10 @@ std::vector<KeyedRecord> TheirRecords(const std::vector<std::shared_ptr<ProjectD
 
 // The table becomes the merge: the projects it holds keep their records,
 // and so their strips; those removed elsewhere go; those new come in. A
-// project delivered here and edited elsewhere comes back, edited.
-void TakeIntoTable(const std::vector<KeyedRecord>& merged)
+// project delivered here stays delivered, whatever was edited in its line
+// elsewhere: it is in the archive, and must not be on the list as well.
+void TakeIntoTable(const std::vector<KeyedRecord>& merged,
+                   const QHash<QString, KeyedRecord>& baseByKey)
 {
     QHash<QString, std::shared_ptr<ProjectDef>> open;
     std::vector<std::shared_ptr<ProjectDef>> delivered;
@@ -134,17 +136,13 @@ void TakeIntoTable(const std::vector<KeyedRecord>& merged)
     for (const KeyedRecord& record : merged) {
         std::shared_ptr<ProjectDef> project = open.take(record.key);
         if (!project) {
-            const auto back = std::find_if(delivered.begin(), delivered.end(), [&](const auto& p) {
-                return QString::number(p->ID) == record.key;
-            });
-            if (back != delivered.end()) {
-                project = *back;
-                project->Archived = false; // delivered again, it is archived again
-                delivered.erase(back);
-            } else {
-                project = std::make_shared<ProjectDef>();
-                project->ID = qint16(record.key.toInt());
-            }
+            const bool deliveredHere =
+                std::any_of(delivered.begin(), delivered.end(),
+                            [&](const auto& p) { return QString::number(p->ID) == record.key; });
+            if (deliveredHere && baseByKey.contains(record.key))
+                continue; // its own line, edited elsewhere
+            project = std::make_shared<ProjectDef>();
+            project->ID = qint16(record.key.toInt());
         }
         SetFields(*project, record.fields);
         table.push_back(std::move(project));
@@ -206,7 +204,7 @@ QStringList Merge(const QByteArray& lastKnown, const QByteArray& onDisk)
     const std::vector<KeyedRecord> theirs = TheirRecords(ProjectsIn(onDisk), baseByKey, mineByKey);
     const qint16 counter = FurtherOn(CounterOf(onDisk), NextProjectID);
     const KeyedMerge merge = MergeByKey(base, mine, theirs);
-    TakeIntoTable(merge.records);
+    TakeIntoTable(merge.records, baseByKey);
     NextProjectID = counter;
     QStringList told;
     if (!merge.clashes.empty())

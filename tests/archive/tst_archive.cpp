@@ -2,6 +2,7 @@
 #include "archive/ArchiveF.h"
 #include "list/ProjectF.h"
 #include "model/Tables.h"
+#include "store/ProjectsFile.h"
 #include "support/TestSupport.h"
 
 #include <QFile>
@@ -50,7 +51,8 @@ private Q_SLOTS:
     {
         ArchiveF* window = ArchiveF::Show();
         QCOMPARE(Names(window->ProjectsList),
-                 (QStringList{QStringLiteral("Lab report"), QStringLiteral("Essay"), QStringLiteral("Poster")}));
+                 (QStringList{QStringLiteral("Lab report"), QStringLiteral("Essay"),
+                              QStringLiteral("Poster")}));
         QCOMPARE(window->ProjectsList->topLevelItem(1)->text(3), QStringLiteral("20%"));
         QTest::keyClicks(window->FilterTxt, QStringLiteral("hist"));
         QCOMPARE(Names(window->ProjectsList), QStringList{QStringLiteral("Essay")});
@@ -59,20 +61,41 @@ private Q_SLOTS:
         window->close();
     }
 
-    // Back on the list as Complete, under a new ID; the archive keeps its
-    // lines.
-    void restoreBringsAProjectBack()
+    // Back on the list as Complete, under its own ID where it is free, else
+    // a new one; once, however often Restore is pressed. The archive keeps
+    // its lines.
+    void restoreBringsAProjectBackOnce_data()
     {
+        QTest::addColumn<bool>("idHeld"); // another open project holds ID 4
+        QTest::addColumn<QByteArray>("projects");
+        QTest::newRow("its own ID")
+            << false << QByteArray("12\r\n4,\"Essay\",\"History\",46360,3,20,\"Two pages\"\r\n");
+        QTest::newRow("its ID held")
+            << true
+            << QByteArray("13\r\n12,\"Essay\",\"History\",46360,3,20,\"Two pages\"\r\n"
+                          "4,\"Quiz\",\"Art\",46365,0,5,\"\"\r\n");
+    }
+    void restoreBringsAProjectBackOnce()
+    {
+        QFETCH(bool, idHeld);
+        if (idHeld) {
+            m_planner.WriteStore(QStringLiteral("Projects.txt"),
+                                 "12\r\n4,\"Quiz\",\"Art\",46365,0,5,\"\"\r\n");
+            QVERIFY(LoadProjects());
+        }
         ArchiveF* window = ArchiveF::Show();
         QVERIFY(!window->RestoreBut->isEnabled());
         window->ProjectsList->topLevelItem(1)->setSelected(true);
         QTest::mouseClick(window->RestoreBut, Qt::LeftButton);
-        QCOMPARE(window->StatusLbl->text(), QStringLiteral("\"Essay\" is on the list again, as Complete."));
-        QCOMPARE(m_planner.ReadStore(QStringLiteral("Projects.txt")),
-                 QByteArray("13\r\n12,\"Essay\",\"History\",46360,3,20,\"Two pages\"\r\n"));
+        QCOMPARE(window->StatusLbl->text(),
+                 QStringLiteral("\"Essay\" is on the list again, as Complete."));
+        QTest::mouseClick(window->RestoreBut, Qt::LeftButton);
+        QCOMPARE(window->StatusLbl->text(), QStringLiteral("\"Essay\" is on the list already."));
+        QTEST(m_planner.ReadStore(QStringLiteral("Projects.txt")), "projects");
         QCOMPARE(m_planner.ReadStore(QStringLiteral("Completed.txt")), Archive);
-        QVERIFY(Projects[0]->Form); // on the screen
         window->close();
+        QCOMPARE(ProjectCount, idHeld ? 1 : 0);
+        QVERIFY(Projects[0]->Form); // on the screen
     }
 
     void aMissingArchiveIsAnEmptyOne()

@@ -111,12 +111,12 @@ private Q_SLOTS:
             << Ours::RenameAlpha << QByteArray("3\r\n" + Bravo + Charlie) << Unchanged
             << QByteArray("3\r\n0,\"Alpha draft\",\"Chem\",46005,0,20,\"\"\r\n" + Bravo + Charlie)
             << Subjects0 << "Another program changed";
-        QTest::newRow("deleted here (delivered), edited there")
+        // Delivered, it is in the archive: it stays off the list.
+        QTest::newRow("delivered here, edited there")
             << Ours::DeliverBravo
             << QByteArray("3\r\n" + Alpha + "1,\"Bravo\",\"History\",46012,0,-1,\"\"\r\n" + Charlie)
-            << Unchanged
-            << QByteArray("3\r\n" + Alpha + Charlie + "1,\"Bravo\",\"History\",46012,0,-1,\"\"\r\n")
-            << Subjects0 << "Another program changed";
+            << Unchanged << QByteArray("3\r\n" + Alpha + Charlie) << Subjects0
+            << "Another program changed";
         QTest::newRow("deleted here, untouched there")
             << Ours::DeliverBravo << QByteArray("4\r\n" + Alpha + Bravo + Charlie + Delta)
             << Unchanged << QByteArray("4\r\n" + Alpha + Charlie + Delta) << Subjects0
