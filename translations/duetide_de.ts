@@ -1131,6 +1131,14 @@
         <source>%1 other deadlines that week</source>
         <translation>%1 weitere Abgaben in der Woche</translation>
     </message>
+    <message>
+        <source>not a subject yet: its strip will be grey</source>
+        <translation>noch kein Fach: sein Streifen wird grau</translation>
+    </message>
+    <message>
+        <source>Add subject</source>
+        <translation>Fach anlegen</translation>
+    </message>
 </context>
 <context>
     <name>ProjectF</name>

@@ -1131,6 +1131,14 @@
         <source>%1 other deadlines that week</source>
         <translation>%1 entregas más esa semana</translation>
     </message>
+    <message>
+        <source>not a subject yet: its strip will be grey</source>
+        <translation>aún no es una asignatura: su tira será gris</translation>
+    </message>
+    <message>
+        <source>Add subject</source>
+        <translation>Añadir</translation>
+    </message>
 </context>
 <context>
     <name>ProjectF</name>

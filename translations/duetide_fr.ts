@@ -1131,6 +1131,14 @@
         <source>%1 other deadlines that week</source>
         <translation>%1 autres échéances cette semaine</translation>
     </message>
+    <message>
+        <source>not a subject yet: its strip will be grey</source>
+        <translation>pas encore une matière : sa bande sera grise</translation>
+    </message>
+    <message>
+        <source>Add subject</source>
+        <translation>Ajouter</translation>
+    </message>
 </context>
 <context>
     <name>ProjectF</name>

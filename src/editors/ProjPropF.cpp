@@ -3,8 +3,10 @@
 
 #include "ProjectEditing.h"
 #include "SubjectBox.h"
+#include "SubjectEditing.h"
 #include "list/DisplayList.h"
 #include "model/DayNumbers.h"
+#include "model/StoredText.h"
 #include "model/Tables.h"
 #include "model/Wording.h"
 #include "model/Workload.h"
@@ -53,6 +55,10 @@ ProjPropF::ProjPropF()
     , DoneBut(Placed(new QPushButton(tr("Done"), this), "DoneBut", {323, 201, 87, 20}))
     , DateErrorLbl(AddLabel("DateErrorLbl", DateHint(), {6, 201, 310, 20}))
     , ClashLbl(AddLabel("ClashLbl", QString(), {6, 201, 310, 20}))
+    , UnknownSubjectLbl(AddLabel(
+          "UnknownSubjectLbl", tr("not a subject yet: its strip will be grey"), {216, 60, 110, 34}))
+    , AddSubjectBut(
+          Placed(new QPushButton(tr("Add subject"), this), "AddSubjectBut", {329, 66, 81, 22}))
     , NotesShortenedLbl(AddLabel("NotesShortenedLbl",
                                  tr("Too long to edit here: shown shortened, kept as they are"),
                                  {80, 99, 330, 17}))
@@ -74,11 +80,17 @@ ProjPropF::ProjPropF()
     ClashLbl->hide();
     SetTextColour(NotesShortenedLbl, Qt::darkGray);
     NotesShortenedLbl->hide();
+    qobject_cast<QLabel*>(UnknownSubjectLbl)->setWordWrap(true);
+    SetTextColour(UnknownSubjectLbl, QColor(170, 90, 0));
+    UnknownSubjectLbl->hide();
+    AddSubjectBut->setAutoDefault(false);
+    AddSubjectBut->hide();
 
     connect(WeightTxt, &QLineEdit::textChanged, this, &ProjPropF::WeightTxt_TextChange);
     connect(SubjectCmb, &QComboBox::editTextChanged, this, &ProjPropF::SubjectCmb_TextChanged);
     connect(DueDateTxt, &QLineEdit::textChanged, this, &ProjPropF::DueDateTxt_TextChange);
     connect(DoneBut, &QPushButton::clicked, this, &ProjPropF::DoneBut_Action);
+    connect(AddSubjectBut, &QPushButton::clicked, this, &ProjPropF::AddSubjectBut_Action);
     Open();
 }
 
@@ -130,6 +142,7 @@ bool ProjPropF::Display()
     if (selected >= 0)
         SubjectCmb_TextChanged(SubjectCmb->currentText());
     Opening = Shown();
+    ShowSubjectHint();
     ShowCrowd();
     return exec() == QDialog::Accepted;
 }
@@ -154,8 +167,31 @@ void ProjPropF::WeightTxt_TextChange(const QString& text)
 
 void ProjPropF::SubjectCmb_TextChanged(const QString& text)
 {
-    if (!Updating)
-        Subject = text;
+    if (Updating)
+        return;
+    Subject = text;
+    ShowSubjectHint();
+}
+
+void ProjPropF::ShowSubjectHint()
+{
+    const bool unknown =
+        !Subject.trimmed().isEmpty() && MainM::SubjectIndex(MainM::CompStr(Subject)) < 0;
+    UnknownSubjectLbl->setVisible(unknown);
+    AddSubjectBut->setVisible(unknown);
+}
+
+void ProjPropF::AddSubjectBut_Action()
+{
+    const std::optional<QString> added = MainM::AddSubject(MainM::CompStr(Subject));
+    if (!added)
+        return;
+    const QString name = MainM::ExpandStr(*added);
+    SubjectCmb->addItem(name);
+    SubjectCmb->setCurrentIndex(SubjectCmb->count() - 1);
+    Subject = name;
+    ShowSubjectHint();
+    SubjectCmb->setFocus();
 }
 
 void ProjPropF::DueDateTxt_TextChange()

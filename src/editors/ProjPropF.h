@@ -61,6 +61,10 @@ private:
     void Open();
     void WeightTxt_TextChange(const QString& text);
     void SubjectCmb_TextChanged(const QString& text);
+    // A subject that is not a registered one leaves its strip grey: said
+    // beside the box, with a button that registers it.
+    void ShowSubjectHint();
+    void AddSubjectBut_Action();
     void DueDateTxt_TextChange();
     void DoneBut_Action();
     void ShowDateError(bool shown);
@@ -70,6 +74,8 @@ private:
 
     QWidget* DateErrorLbl;
     QWidget* ClashLbl;
+    QWidget* UnknownSubjectLbl;
+    QPushButton* AddSubjectBut;
     QWidget* NotesShortenedLbl;
     bool Updating = false;
     bool m_notesShortened = false;

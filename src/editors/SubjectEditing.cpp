@@ -50,13 +50,15 @@ ProjectsGo AskWhereProjectsGo(const QString& before, const QString& after)
 
 } // namespace
 
-bool AddSubject(const QString& name)
+std::optional<QString> AddSubject(const QString& name)
 {
     SubjEdit editor;
     *editor.Colour = *BasicSubject()->Colour;
     editor.SNameTxt->setText(ExpandStr(name));
     editor.UpdateCol();
-    return editor.exec() == QDialog::Accepted;
+    if (editor.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return CompStr(editor.SNameTxt->text());
 }
 
 bool EditSubject(const QString& name, bool fromManager)

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class SubjEdit;
@@ -14,10 +15,11 @@ class SubjEdit;
 // name it had when the editor opened, and looks it up again at Done.
 namespace MainM {
 
-// Opens the subject editor on a new grey subject, named `name` to begin
-// with; returns when the editor has closed, true when by Done. The subject
-// joins the table only at Done.
-bool AddSubject(const QString& name = {});
+// Opens the subject editor on a new grey subject, named `name` (in
+// stored-text form) to begin with; returns when the editor has closed,
+// with the name stored when by Done. The subject joins the table only at
+// Done.
+std::optional<QString> AddSubject(const QString& name = {});
 // Opens the subject editor on the subject of that name; `fromManager` when
 // the subject manager asked. True when closed by Done.
 bool EditSubject(const QString& name, bool fromManager);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editors/ProjPropF.h"
 #include "editors/ProjectEditing.h"
+#include "editors/SubjEdit.h"
+#include "editors/SubjectEditing.h"
 #include "list/DisplayList.h"
 #include "list/MoreListF.h"
 #include "list/ProjectF.h"
@@ -559,6 +561,44 @@ private Q_SLOTS:
         QCOMPARE(names, done ? QStringList({"Essay", "Imported", "Lab report"})
                              : QStringList({"Essay", "Imported"}));
         QCOMPARE(ids.size(), names.size());
+    }
+
+    // A typed subject that is not a registered one is told beside the box,
+    // and one press registers it (through the subject editor, for its
+    // colour); a registered one in any letter case is not told.
+    void anUnregisteredSubjectIsToldAndCanBeAdded()
+    {
+        AddEssay();
+        ScriptedDialogs dialogs;
+        Edit(0, [](ProjPropF* editor) {
+            auto* hint = Control<QLabel>(editor, "UnknownSubjectLbl");
+            auto* add = Control<QPushButton>(editor, "AddSubjectBut");
+            QVERIFY(!hint->isVisible());
+            editor->SubjectCmb->lineEdit()->selectAll();
+            QTest::keyClicks(editor->SubjectCmb->lineEdit(), QStringLiteral("Hist"));
+            QVERIFY(hint->isVisible());
+            QCOMPARE(hint->text(), QStringLiteral("not a subject yet: its strip will be grey"));
+            QTest::keyClicks(editor->SubjectCmb->lineEdit(), QStringLiteral("ORY"));
+            QVERIFY(!hint->isVisible());
+            QTest::keyClick(editor->SubjectCmb->lineEdit(), Qt::Key_Backspace);
+            QTest::keyClick(editor->SubjectCmb->lineEdit(), Qt::Key_Backspace);
+            QTest::keyClick(editor->SubjectCmb->lineEdit(), Qt::Key_Backspace);
+            QVERIFY(add->isVisible());
+            WhenModal<SubjEdit>([](SubjEdit* subject) {
+                QCOMPARE(subject->SNameTxt->text(), QStringLiteral("Hist"));
+                QTest::keyClicks(subject->SNameTxt, QStringLiteral("ology"));
+                QTest::mouseClick(subject->DoneBut, Qt::LeftButton);
+            });
+            QTest::mouseClick(add, Qt::LeftButton);
+            QVERIFY(!hint->isVisible());
+            QVERIFY(!add->isVisible());
+            QCOMPARE(editor->SubjectCmb->currentText(), QStringLiteral("Histology"));
+            PressDone(editor);
+        });
+        QCOMPARE(Projects[0]->Subject, QStringLiteral("Histology"));
+        QVERIFY(SubjectIndex(QStringLiteral("Histology")) >= 0);
+        QVERIFY(m_planner.ReadStore(QStringLiteral("Subjects.txt")).contains("\"Histology\""));
+        QCOMPARE(dialogs.Asked().size(), 0);
     }
 
     // Completion may offer "Art History" for "Art", never put it in place of
