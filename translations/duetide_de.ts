@@ -314,6 +314,10 @@
         <source>Reading the calendar…</source>
         <translation>Der Kalender wird gelesen …</translation>
     </message>
+    <message>
+        <source>deleted by you</source>
+        <translation>von Ihnen gelöscht</translation>
+    </message>
 </context>
 <context>
     <name>MainM</name>
@@ -945,6 +949,18 @@
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>Delete &quot;%1&quot;? It leaves the list and the files, and is not kept with the delivered work.</source>
+        <translation>„%1“ löschen? Es verschwindet aus der Liste und den Dateien und wird nicht bei den abgegebenen Arbeiten aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was deleted.</source>
+        <translation>„%1“ wurde gelöscht.</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
 </context>
 <context>
     <name>MenuButF</name>
@@ -1153,6 +1169,22 @@
     <message>
         <source>Weighting %1</source>
         <translation>Gewichtung %1</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Mark Complete</source>
+        <translation>Als erledigt markieren</translation>
+    </message>
+    <message>
+        <source>Handed In (Delivered)</source>
+        <translation>Abgegeben</translation>
+    </message>
+    <message>
+        <source>Delete…</source>
+        <translation>Löschen…</translation>
     </message>
 </context>
 <context>

@@ -314,6 +314,10 @@
         <source>Reading the calendar…</source>
         <translation>Leyendo el calendario…</translation>
     </message>
+    <message>
+        <source>deleted by you</source>
+        <translation>eliminado por usted</translation>
+    </message>
 </context>
 <context>
     <name>MainM</name>
@@ -945,6 +949,18 @@
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>Delete &quot;%1&quot;? It leaves the list and the files, and is not kept with the delivered work.</source>
+        <translation>¿Eliminar «%1»? Sale de la lista y de los archivos, y no se guarda con los trabajos entregados.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was deleted.</source>
+        <translation>«%1» se ha eliminado.</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
 </context>
 <context>
     <name>MenuButF</name>
@@ -1153,6 +1169,22 @@
     <message>
         <source>Weighting %1</source>
         <translation>Peso %1</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Mark Complete</source>
+        <translation>Marcar como completo</translation>
+    </message>
+    <message>
+        <source>Handed In (Delivered)</source>
+        <translation>Entregado</translation>
+    </message>
+    <message>
+        <source>Delete…</source>
+        <translation>Eliminar…</translation>
     </message>
 </context>
 <context>

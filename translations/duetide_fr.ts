@@ -314,6 +314,10 @@
         <source>Reading the calendar…</source>
         <translation>Lecture du calendrier…</translation>
     </message>
+    <message>
+        <source>deleted by you</source>
+        <translation>supprimé par vous</translation>
+    </message>
 </context>
 <context>
     <name>MainM</name>
@@ -945,6 +949,18 @@
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>Delete &quot;%1&quot;? It leaves the list and the files, and is not kept with the delivered work.</source>
+        <translation>Supprimer « %1 » ? Il quitte la liste et les fichiers, et n&apos;est pas gardé avec les travaux rendus.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was deleted.</source>
+        <translation>« %1 » a été supprimé.</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler la suppression</translation>
+    </message>
 </context>
 <context>
     <name>MenuButF</name>
@@ -1153,6 +1169,22 @@
     <message>
         <source>Weighting %1</source>
         <translation>Poids %1</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Mark Complete</source>
+        <translation>Marquer terminé</translation>
+    </message>
+    <message>
+        <source>Handed In (Delivered)</source>
+        <translation>Rendu</translation>
+    </message>
+    <message>
+        <source>Delete…</source>
+        <translation>Supprimer…</translation>
     </message>
 </context>
 <context>

@@ -65,7 +65,7 @@ std::shared_ptr<ProjectDef> RestoreProject(const ProjectDef& delivered)
 std::shared_ptr<ProjectDef> RestoredCopy(const ProjectDef& delivered)
 {
     for (const auto& project : Projects) {
-        if (project->ClassV != ClassDelivered && project->PName == delivered.PName
+        if (project->IsOpen() && project->PName == delivered.PName
             && project->Subject.compare(delivered.Subject, Qt::CaseInsensitive) == 0
             && project->DueDate == delivered.DueDate && project->Weighting == delivered.Weighting
             && project->Description == delivered.Description)

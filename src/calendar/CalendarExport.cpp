@@ -11,7 +11,6 @@
 #include <QCoreApplication>
 #include <QLocale>
 
-
 #include <cstdlib>
 #include <limits>
 
@@ -65,8 +64,7 @@ void AddReminder(icalcomponent* item, int daysBefore, const QString& text)
 icalcomponent* ItemOf(const ProjectDef& project, const CalendarExport& options)
 {
     const bool task = options.form == CalendarForm::Tasks;
-    icalcomponent* item =
-        icalcomponent_new(task ? ICAL_VTODO_COMPONENT : ICAL_VEVENT_COMPONENT);
+    icalcomponent* item = icalcomponent_new(task ? ICAL_VTODO_COMPONENT : ICAL_VEVENT_COMPONENT);
     Add(item, icalproperty_new_uid(Utf8(ProjectUid(project, options.storeId)).constData()));
     Add(item, icalproperty_new_dtstamp(icaltime_from_timet_with_zone(
                   time_t(options.stamp.toSecsSinceEpoch()), 0, icaltimezone_get_utc_timezone())));
@@ -76,9 +74,9 @@ icalcomponent* ItemOf(const ProjectDef& project, const CalendarExport& options)
     AddX(item, WeightingProperty, QString::number(project.Weighting));
     AddX(item, ClassProperty, QString::number(project.ClassV));
     AddX(item, SubjectProperty, ExpandStr(project.Subject));
-    Add(item, icalproperty_new_color(
-                  Utf8(NearestCssColour(FindSubject(project.Subject)->Colour->getColor()))
-                      .constData()));
+    Add(item,
+        icalproperty_new_color(
+            Utf8(NearestCssColour(FindSubject(project.Subject)->Colour->getColor())).constData()));
     if (task) {
         Add(item, icalproperty_new_due(DateOf(project.DueDate)));
         const int priority = project.ClassV == ClassUrgent      ? 1
@@ -136,7 +134,7 @@ QByteArray ExportCalendar(const std::vector<std::shared_ptr<ProjectDef>>& projec
     Add(calendar.get(), icalproperty_new_method(ICAL_METHOD_PUBLISH));
     AddX(calendar.get(), "X-WR-CALNAME", options.calendarName);
     for (const auto& project : projects) {
-        if (project->ClassV == ClassDelivered || FindSubject(project->Subject)->Invisible)
+        if (!project->IsOpen() || FindSubject(project->Subject)->Invisible)
             continue;
         icalcomponent_add_component(calendar.get(), ItemOf(*project, options));
     }

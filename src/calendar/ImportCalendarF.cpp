@@ -38,6 +38,8 @@ QString StatusWord(const MainM::ImportCandidate& candidate)
         return ImportCalendarF::tr("held already");
     case Status::Cancelled:
         return ImportCalendarF::tr("cancelled");
+    case Status::Declined:
+        return ImportCalendarF::tr("deleted by you");
     case Status::New:
         break;
     }
@@ -209,7 +211,8 @@ void ImportCalendarF::ShowPlan()
             ItemsList, {candidate.item.name, MainM::CDate(MainM::DayNumberOf(candidate.item.due)),
                         MainM::ExpandStr(candidate.subject), StatusWord(candidate)});
         const bool choosable = candidate.status == MainM::ImportCandidate::Status::New
-                               || candidate.status == MainM::ImportCandidate::Status::Changed;
+                               || candidate.status == MainM::ImportCandidate::Status::Changed
+                               || candidate.status == MainM::ImportCandidate::Status::Declined;
         if (choosable)
             row->setCheckState(0, candidate.ticked ? Qt::Checked : Qt::Unchecked);
         else

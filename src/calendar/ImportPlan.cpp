@@ -175,7 +175,7 @@ public:
     LiveIndex()
     {
         for (const auto& project : Projects) {
-            if (project->ClassV != ClassDelivered)
+            if (project->IsOpen())
                 Add(project);
         }
         for (qsizetype i = 0; i < qsizetype(CalendarOrigins.size()); ++i)
@@ -215,6 +215,13 @@ private:
     QHash<QString, qsizetype> m_origins;
 };
 
+// Ticked, it becomes a new project.
+bool MakesAProject(const ImportCandidate& candidate)
+{
+    return candidate.status == ImportCandidate::Status::New
+           || candidate.status == ImportCandidate::Status::Declined;
+}
+
 } // namespace
 
 StoreView ViewOfStore()
@@ -222,10 +229,11 @@ StoreView ViewOfStore()
     StoreView view;
     view.open.reserve(Projects.size());
     for (const auto& project : Projects) {
-        if (project->ClassV != ClassDelivered)
+        if (project->IsOpen())
             view.open.push_back(HeldOf(*project));
     }
     view.origins = CalendarOrigins;
+    view.declined = DeclinedItems;
     return view;
 }
 
@@ -242,6 +250,9 @@ ImportPlan PlanImport(const CalendarReading& reading, const StoreView& store, co
     const ViewIndex index(store);
     ImportPlan plan;
     plan.source = source;
+    QSet<QString> declined;
+    for (const DeclinedItem& item : store.declined)
+        declined.insert(ItemKey(item.uid, item.recurrenceId));
     QSet<QString> items;
     for (const CalendarItem& item : reading.items) {
         items.insert(ItemKey(item.uid, item.recurrenceId));
@@ -260,6 +271,8 @@ ImportPlan PlanImport(const CalendarReading& reading, const StoreView& store, co
         } else if (const HeldProject* held = index.SameHeld(fields)) {
             candidate.projectId = held->id;
             candidate.status = Status::Unchanged;
+        } else if (declined.contains(ItemKey(item.uid, item.recurrenceId))) {
+            candidate.status = Status::Declined;
         }
         if (item.cancelled)
             candidate.status = Status::Cancelled;
@@ -280,8 +293,7 @@ QStringList NewSubjects(const ImportPlan& plan)
 {
     QStringList names;
     for (const ImportCandidate& candidate : plan.candidates) {
-        if (candidate.ticked && candidate.status == ImportCandidate::Status::New
-            && !SubjectExists(candidate.subject)
+        if (candidate.ticked && MakesAProject(candidate) && !SubjectExists(candidate.subject)
             && !names.contains(candidate.subject, Qt::CaseInsensitive))
             names << candidate.subject;
     }
@@ -294,14 +306,14 @@ ImportOutcome ApplyImport(const ImportPlan& plan)
     ImportOutcome outcome;
     const auto newlyTicked =
         std::count_if(plan.candidates.begin(), plan.candidates.end(),
-                      [](const ImportCandidate& c) { return c.ticked && c.status == Status::New; });
+                      [](const ImportCandidate& c) { return c.ticked && MakesAProject(c); });
     if (!RoomForProjects(newlyTicked)) {
         outcome.error = NoRoomForProjects();
         return outcome;
     }
     QHash<qint16, std::shared_ptr<ProjectDef>> open;
     for (const auto& project : Projects) {
-        if (project->ClassV != ClassDelivered)
+        if (project->IsOpen())
             open.insert(project->ID, project);
     }
     const auto nameOf = [&open](qint16 id) {
@@ -327,7 +339,11 @@ ImportOutcome ApplyImport(const ImportPlan& plan)
         const StoredFields fields = FieldsOf(candidate);
         CalendarOrigin* origin = index.OriginOf(candidate.item);
         const auto project = origin ? index.Open(origin->projectId) : nullptr;
-        if (candidate.status == Status::New && candidate.ticked) {
+        const bool wanted = candidate.ticked && MakesAProject(candidate);
+        if (wanted && candidate.status == Status::Declined)
+            std::erase(DeclinedItems,
+                       DeclinedItem{candidate.item.uid, candidate.item.recurrenceId});
+        if (wanted) {
             if (origin)
                 continue; // made from the same item meanwhile
             if (const auto held = index.SameHeld(fields)) {

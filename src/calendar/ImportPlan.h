@@ -22,6 +22,7 @@ struct ImportCandidate
         Changed,   // the calendar changed a project imported before
         Unchanged, // the planner holds it as the calendar has it
         Cancelled, // the calendar says it will not happen
+        Declined,  // the user deleted the project made from it
     };
     CalendarItem item;
     Status status = Status::New;
@@ -56,6 +57,7 @@ struct StoreView
 {
     std::vector<HeldProject> open;
     std::vector<CalendarOrigin> origins;
+    std::vector<DeclinedItem> declined;
 };
 StoreView ViewOfStore();
 

@@ -33,7 +33,7 @@ void CloseStrip(ProjectDef& project)
 
 bool IsShown(const ProjectDef& project)
 {
-    return project.ClassV != ClassDelivered && !FindSubject(project.Subject)->Invisible;
+    return project.IsOpen() && !FindSubject(project.Subject)->Invisible;
 }
 
 // The projects that get a strip, by index: not delivered, and of a subject

@@ -2,17 +2,21 @@
 #include "ProjectF.h"
 
 #include "DisplayList.h"
+#include "editors/ProjectActions.h"
 #include "editors/ProjectEditing.h"
-#include "model/Records.h"
 #include "model/DayNumbers.h"
+#include "model/Records.h"
 #include "model/StoredText.h"
+#include "model/Tables.h"
 #include "model/Wording.h"
 #include "platform/X11Windows.h"
 #include "widgets/Controls.h"
 
-#include <QLabel>
-#include <QMouseEvent>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace {
@@ -182,5 +186,39 @@ void ProjectF::Edit()
 void ProjectF::mousePressEvent(QMouseEvent* event)
 {
     event->accept();
-    Edit();
+    if (event->button() == Qt::LeftButton)
+        Edit();
+}
+
+void ProjectF::contextMenuEvent(QContextMenuEvent* event)
+{
+    const qint16 id = SuperID;
+    const std::shared_ptr<ProjectDef> project = MainM::FindProject(id);
+    if (!project)
+        return;
+    // Not a child: the strip may be rebuilt away while the menu is up.
+    QMenu menu;
+    menu.setObjectName(QStringLiteral("StripMenu"));
+    QAction* open = menu.addAction(tr("Open"));
+    QAction* complete = menu.addAction(tr("Mark Complete"));
+    complete->setEnabled(project->ClassV != ClassComplete);
+    QAction* handIn = menu.addAction(tr("Handed In (Delivered)"));
+    menu.addSeparator();
+    QAction* remove = menu.addAction(tr("Delete…"));
+    menu.setDefaultAction(open);
+    // From the keyboard, the menu opens on the strip rather than wherever
+    // the pointer happens to be.
+    const QPoint at = event->reason() == QContextMenuEvent::Mouse
+                          ? event->globalPos()
+                          : mapToGlobal(QPoint(width() / 4, height() / 2));
+    // Nor is the strip used once the menu has closed: only `id` is.
+    QAction* chosen = menu.exec(at);
+    if (chosen == open)
+        MainM::EditProject(id);
+    else if (chosen == complete)
+        MainM::MarkComplete(id);
+    else if (chosen == handIn)
+        MainM::HandIn(id);
+    else if (chosen == remove)
+        MainM::DeleteProject(id);
 }

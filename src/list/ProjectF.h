@@ -9,7 +9,8 @@ class QLabel;
 
 // One project on the screen: a borderless strip in its subject's colour with
 // the name written over the subject, the weighting and the time left.
-// Pressing it opens the project's editor.
+// Pressing it opens the project's editor; the right button or the Menu key
+// opens its menu of one-step actions.
 class ProjectF : public QWidget
 {
     Q_OBJECT
@@ -40,6 +41,7 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     // Enter or Space opens the editor; Tab and Shift+Tab go along the list.
     void keyPressEvent(QKeyEvent* event) override;

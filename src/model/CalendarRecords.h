@@ -31,15 +31,26 @@ struct CalendarLink
 {
     enum class Kind { Subscription, KeptExport };
     Kind kind = Kind::Subscription;
-    QString address; // web address or file path
-    QString subject; // subscription: for items naming none; export: the one
-                     // subject written, empty for all
+    QString address;     // web address or file path
+    QString subject;     // subscription: for items naming none; export: the one
+                         // subject written, empty for all
     bool tasks = false;  // export: to-dos instead of events
     QString lastProblem; // what went wrong last, shown once
     friend bool operator==(const CalendarLink&, const CalendarLink&) = default;
 };
 
+// A calendar item the user does not want as a project: deleted after it
+// came in. Known by its UID and recurrence, whichever way it comes again;
+// an import leaves it out until the user ticks it.
+struct DeclinedItem
+{
+    QString uid;
+    QString recurrenceId;
+    friend bool operator==(const DeclinedItem&, const DeclinedItem&) = default;
+};
+
 extern std::vector<CalendarOrigin> CalendarOrigins;
+extern std::vector<DeclinedItem> DeclinedItems;
 extern std::vector<CalendarLink> CalendarLinks;
 
 } // namespace MainM

@@ -53,6 +53,13 @@ public:
     // Its line is safely in "Completed.txt"; never stored, so that each run
     // archives a delivered project once.
     bool Archived = false;
+    // Deleted by the user: out of the list and the files, but kept here for
+    // the rest of the run, so that Undo can bring it back under its ID and
+    // nothing that holds it moves. Never stored.
+    bool Deleted = false;
+
+    // On the list: neither delivered nor deleted.
+    bool IsOpen() const { return ClassV != ClassDelivered && !Deleted; }
 };
 
 // A school class that projects belong to.

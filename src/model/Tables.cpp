@@ -55,7 +55,8 @@ void ClearSubjects()
 ProjectIDs::ProjectIDs(const QSet<qint16>& alsoTaken)
     : m_held(alsoTaken)
 {
-    // An ID that an open project holds is passed over: after the counter
+    // An ID that an open project holds is passed over (and one a deleted
+    // project holds, for its Undo): after the counter
     // went round, or when two writers counted from the same file.
     for (qint32 i = 0; i <= ProjectCount; ++i) {
         if (Projects[size_t(i)]->ClassV != ClassDelivered)
@@ -100,7 +101,7 @@ qint32 ProjectIndex(qint16 id)
 {
     for (qint32 i = 0; i <= ProjectCount; ++i) {
         const ProjectDef& project = *Projects[size_t(i)];
-        if (project.ID == id && project.ClassV != ClassDelivered)
+        if (project.ID == id && project.IsOpen())
             return i;
     }
     return -1;

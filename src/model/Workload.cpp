@@ -14,7 +14,7 @@ namespace {
 
 bool Counts(const ProjectDef& project)
 {
-    return project.ClassV != ClassComplete && project.ClassV != ClassDelivered
+    return project.IsOpen() && project.ClassV != ClassComplete
            && !FindSubject(project.Subject)->Invisible;
 }
 

@@ -123,6 +123,30 @@ void ShowNotice(const QString& text)
     box->show();
 }
 
+void ShowNoticeWithAction(const QString& text, const QString& action,
+                          std::function<void()> onAction)
+{
+    DialogRequest request = Request(DialogRequest::Kind::Notice, {}, text);
+    request.choices = {action};
+    if (const auto answer = Scripted(request)) {
+        if (answer->choice == 0)
+            onAction();
+        return;
+    }
+    auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("Duetide"), text,
+                                QMessageBox::Ok, Owner());
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setAttribute(Qt::WA_ShowWithoutActivating);
+    box->setWindowModality(Qt::NonModal);
+    QPushButton* button = box->addButton(action, QMessageBox::ActionRole);
+    // Escape is OK, as it is in a notice of one button.
+    box->setEscapeButton(QMessageBox::Ok);
+    // An action button would close the box without a word otherwise.
+    QObject::connect(button, &QPushButton::clicked, box,
+                     [onAction = std::move(onAction)] { onAction(); });
+    box->show();
+}
+
 bool AskYesNo(const QString& text)
 {
     if (const auto answer = Scripted(Request(DialogRequest::Kind::Question, {}, text)))

@@ -31,14 +31,15 @@ struct DialogRequest
     QString initialFolder;
     QString suggestedName;
     QString filter;      // "Duetide Subject Transfer (*.dtxf)"
-    QStringList choices; // Choice only: the buttons, in order
+    QStringList choices; // Choice: the buttons, in order; Notice: its action, if any
 };
 
 struct DialogAnswer
 {
     bool accepted = false; // OK/Yes, or a folder or file was chosen
     QString path;          // the folder or file chosen
-    int choice = -1;       // Choice only: the button pressed; -1 for Escape or the close box
+    int choice = -1;       // Choice: the button pressed, -1 for Escape or the close box; Notice: 0
+                           // presses its action
 };
 
 using DialogScript = std::function<DialogAnswer(const DialogRequest&)>;
@@ -55,6 +56,10 @@ void ShowMessage(const QString& text);
 // A message that waits for nobody: it takes no focus and stops nothing, for
 // what happened in the background.
 void ShowNotice(const QString& text);
+// The same with a button besides OK that does something about it while
+// the message is up ("Undo").
+void ShowNoticeWithAction(const QString& text, const QString& action,
+                          std::function<void()> onAction);
 // A question with Yes and No and a caution icon; true for Yes.
 bool AskYesNo(const QString& text);
 // Retry or Quit Anyway, with a caution icon; true for Retry.

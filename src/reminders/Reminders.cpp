@@ -78,7 +78,7 @@ std::vector<Reminder> DueReminders(qint32 today, const ReminderSettings& setting
     if (!settings.on)
         return due;
     for (const auto& project : Projects) {
-        if (project->ClassV == ClassComplete || project->ClassV == ClassDelivered
+        if (!project->IsOpen() || project->ClassV == ClassComplete
             || FindSubject(project->Subject)->Invisible)
             continue;
         const qint64 left = qint64(project->DueDate) - today;
@@ -95,8 +95,8 @@ std::vector<Reminder> DueReminders(qint32 today, const ReminderSettings& setting
             kind = ReminderKind::Ahead;
         if (!kind || std::find(shown.begin(), shown.end(), KeyOf(*project, *kind)) != shown.end())
             continue;
-        due.push_back({project, *kind, KeyOf(*project, *kind),
-                       Title(*project, *kind, qint32(left)), Body(*project, qint32(left))});
+        due.push_back({project, *kind, KeyOf(*project, *kind), Title(*project, *kind, qint32(left)),
+                       Body(*project, qint32(left))});
     }
     return due;
 }
@@ -107,7 +107,8 @@ std::vector<QString> StillRelevant(const std::vector<QString>& shown)
     for (const auto& project : Projects)
         open.insert(ProjectKey(*project));
     std::vector<QString> kept = shown;
-    std::erase_if(kept, [&open](const QString& key) { return !open.contains(key.section(u'\t', 1)); });
+    std::erase_if(kept,
+                  [&open](const QString& key) { return !open.contains(key.section(u'\t', 1)); });
     return kept;
 }
 

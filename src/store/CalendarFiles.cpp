@@ -13,11 +13,13 @@ namespace MainM {
 
 std::vector<CalendarOrigin> CalendarOrigins;
 std::vector<CalendarLink> CalendarLinks;
+std::vector<DeclinedItem> DeclinedItems;
 
 namespace {
 
 const QString OriginsFile = QStringLiteral("Calendar Items.txt");
 const QString LinksFile = QStringLiteral("Calendars.txt");
+const QString DeclinedFile = QStringLiteral("Declined Items.txt");
 const QString SubscriptionWord = QStringLiteral("subscription");
 const QString ExportWord = QStringLiteral("export");
 const QString TasksWord = QStringLiteral("tasks");
@@ -67,6 +69,19 @@ std::optional<CalendarOrigin> ParseOrigin(QStringView line)
     return origin;
 }
 
+QString DeclinedLine(const DeclinedItem& item)
+{
+    return Line({item.uid, item.recurrenceId});
+}
+
+std::optional<DeclinedItem> ParseDeclined(QStringView line)
+{
+    const QStringList fields = Fields(line);
+    if (fields.size() < 2 || fields[0].isEmpty())
+        return std::nullopt;
+    return DeclinedItem{fields[0], fields[1]};
+}
+
 QString LinkLine(const CalendarLink& link)
 {
     const bool kept = link.kind == CalendarLink::Kind::KeptExport;
@@ -96,18 +111,21 @@ const TableFile<CalendarOrigin> Origins{OriginsFile, CalendarOrigins, OriginLine
                                         FileAccess::OwnerOnly};
 const TableFile<CalendarLink> Links{LinksFile, CalendarLinks, LinkLine, ParseLink,
                                     FileAccess::OwnerOnly};
+const TableFile<DeclinedItem> Declined{DeclinedFile, DeclinedItems, DeclinedLine, ParseDeclined,
+                                       FileAccess::OwnerOnly};
 
 } // namespace
 
 void LoadCalendarFiles()
 {
     Origins.Load();
+    Declined.Load();
     Links.Load();
 }
 
 bool WriteCalendarOriginsFile()
 {
-    return Origins.Write();
+    return Origins.Write() && Declined.Write();
 }
 
 bool WriteCalendarLinksFile()

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// "Calendar Items.txt" holds CalendarOrigins and "Calendars.txt" holds
+// "Calendar Items.txt" holds CalendarOrigins, "Declined Items.txt"
+// DeclinedItems (the two are saved together) and "Calendars.txt"
 // CalendarLinks: a line a record, its fields separated by tabs and
 // percent-encoded, so that any text fits and a person can still read them.
 namespace MainM {

@@ -35,7 +35,7 @@ QString OpenContent()
     QString open = QString::number(NextProjectID) + QStringLiteral("\r\n");
     for (qint32 i = 0; i <= ProjectCount; ++i) {
         const ProjectDef& project = *Projects[size_t(i)];
-        if (project.ClassV != ClassDelivered)
+        if (project.IsOpen())
             AppendProjectLine(open, project, project.Subject);
     }
     return open;
@@ -119,16 +119,17 @@ std::vector<KeyedRecord> TheirRecords(const std::vector<std::shared_ptr<ProjectD
 
 // The table becomes the merge: the projects it holds keep their records,
 // and so their strips; those removed elsewhere go; those new come in. A
-// project delivered here stays delivered, whatever was edited in its line
-// elsewhere: it is in the archive, and must not be on the list as well.
+// project delivered (or deleted) here stays so, whatever was edited in its
+// line elsewhere: delivered, it is in the archive, and must not be on the
+// list as well.
 void TakeIntoTable(const std::vector<KeyedRecord>& merged,
                    const QHash<QString, KeyedRecord>& baseByKey)
 {
     QHash<QString, std::shared_ptr<ProjectDef>> open;
-    std::vector<std::shared_ptr<ProjectDef>> delivered;
+    std::vector<std::shared_ptr<ProjectDef>> gone; // delivered or deleted
     for (const auto& project : Projects) {
-        if (project->ClassV == ClassDelivered)
-            delivered.push_back(project);
+        if (!project->IsOpen())
+            gone.push_back(project);
         else
             open.insert(QString::number(project->ID), project);
     }
@@ -136,10 +137,10 @@ void TakeIntoTable(const std::vector<KeyedRecord>& merged,
     for (const KeyedRecord& record : merged) {
         std::shared_ptr<ProjectDef> project = open.take(record.key);
         if (!project) {
-            const bool deliveredHere =
-                std::any_of(delivered.begin(), delivered.end(),
-                            [&](const auto& p) { return QString::number(p->ID) == record.key; });
-            if (deliveredHere && baseByKey.contains(record.key))
+            const bool goneHere = std::any_of(gone.begin(), gone.end(), [&](const auto& p) {
+                return QString::number(p->ID) == record.key;
+            });
+            if (goneHere && baseByKey.contains(record.key))
                 continue; // its own line, edited elsewhere
             project = std::make_shared<ProjectDef>();
             project->ID = qint16(record.key.toInt());
@@ -147,7 +148,7 @@ void TakeIntoTable(const std::vector<KeyedRecord>& merged,
         SetFields(*project, record.fields);
         table.push_back(std::move(project));
     }
-    table.insert(table.end(), delivered.begin(), delivered.end());
+    table.insert(table.end(), gone.begin(), gone.end());
     ClearProjects();
     for (auto& project : table)
         AddProjectEntry(std::move(project));
@@ -196,7 +197,7 @@ QStringList Merge(const QByteArray& lastKnown, const QByteArray& onDisk)
     QHash<QString, KeyedRecord> mineByKey;
     std::vector<KeyedRecord> mine;
     for (const auto& project : Projects) {
-        if (project->ClassV != ClassDelivered) {
+        if (project->IsOpen()) {
             mine.push_back(RecordOf(*project));
             mineByKey.insert(mine.back().key, mine.back());
         }

@@ -66,7 +66,7 @@ void ExportSubject(const QString& subjectName, const QString& newName)
     const QString path = WithSuffix(chosen, type.extension);
 
     std::vector<std::shared_ptr<ProjectDef>> projects = FindProjectsBySubject(subject.SName);
-    std::erase_if(projects, [](const auto& p) { return p->ClassV == ClassDelivered; });
+    std::erase_if(projects, [](const auto& p) { return !p->IsOpen(); });
     const QString reason =
         WriteWholeFile(path, WriteTransfer(exportName, *subject.Colour, projects));
     if (!reason.isEmpty())

@@ -55,6 +55,23 @@ class TestEverydaySteps : public QObject
         return strips;
     }
 
+    // The menus and notices up: windows titled like the bar, of another
+    // size.
+    static QStringList Popups()
+    {
+        QStringList popups;
+        // By class: a search by name passes over menus, which are named only
+        // after they are up.
+        const QString ids = Xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                     QStringLiteral("--class"), QStringLiteral("duetide")});
+        for (const QString& id : ids.split(u'\n', Qt::SkipEmptyParts)) {
+            if (Xdotool({QStringLiteral("getwindowname"), id}) == QLatin1String("Duetide")
+                && GeometryOf(id).size() != BarSize)
+                popups << id;
+        }
+        return popups;
+    }
+
     // The window with the keyboard focus, as the window manager says.
     static QRect ActiveWindow() { return GeometryOf(Xdotool({QStringLiteral("getactivewindow")})); }
 
@@ -129,6 +146,97 @@ private Q_SLOTS:
         Quit(planner);
         QCOMPARE(planner.ReadStore(QStringLiteral("Subjects.txt")), subjects);
         QCOMPARE(planner.ReadStore(QStringLiteral("Projects.txt")), projects(projectsSubject));
+    }
+
+    // Each entry of a strip's menu, chosen with the keyboard after the
+    // right button: the files after it, byte for byte.
+    void theStripMenuDoesEachStep_data()
+    {
+        QTest::addColumn<QStringList>("keys"); // in the menu
+        QTest::addColumn<bool>("asked");       // a question follows, answered Yes
+        QTest::addColumn<bool>("undo");
+        QTest::addColumn<QByteArray>("projects");
+        QTest::addColumn<QByteArray>("archive");
+        const QByteArray essay = "3,\"Essay\",\"History\"," + Day(1) + ",0,20,\"\"\r\n";
+        const QByteArray poster = "5,\"Poster\",\"History\"," + Day(2) + ",1,-2,\"\"\r\n";
+        const QByteArray both = "6\r\n" + essay + poster;
+        QTest::newRow("mark complete")
+            << QStringList{"Down", "Down", "Return"} << false << false
+            << QByteArray("6\r\n3,\"Essay\",\"History\"," + Day(1) + ",3,20,\"\"\r\n" + poster)
+            << QByteArray();
+        QTest::newRow("handed in")
+            << QStringList{"Down", "Down", "Down", "Return"} << false << false
+            << QByteArray("6\r\n" + poster)
+            << QByteArray("3,\"Essay\",\"History\"," + Day(1) + ",4,20,\"\"\r\n");
+        QTest::newRow("delete") << QStringList{"Up", "Return"} << true << false
+                                << QByteArray("6\r\n" + poster) << QByteArray();
+        QTest::newRow("delete, undo")
+            << QStringList{"Up", "Return"} << true << true << both << QByteArray();
+    }
+    void theStripMenuDoesEachStep()
+    {
+        QFETCH(QStringList, keys);
+        QFETCH(bool, asked);
+        QFETCH(bool, undo);
+        QFETCH(QByteArray, projects);
+        QFETCH(QByteArray, archive);
+        PlannerProcess planner;
+        Start(planner, "\"History\",255\r\n",
+              "6\r\n3,\"Essay\",\"History\"," + Day(1)
+                  + ",0,20,\"\"\r\n"
+                    "5,\"Poster\",\"History\","
+                  + Day(2) + ",1,-2,\"\"\r\n");
+        QVERIFY(WaitFor([] { return Windows(QStringLiteral("Project"), StripSize).size() == 2; }));
+        const QByteArray before = planner.ReadStore(QStringLiteral("Projects.txt"));
+        Click(StripsTopDown()[0], QRect(QPoint(0, 0), StripSize), 3);
+        QVERIFY(WaitFor([] { return !Popups().isEmpty(); }));
+        const QString menu = Popups().constFirst();
+        Keys(keys);
+        if (asked) {
+            QVERIFY(WaitFor([&] {
+                const QStringList up = Popups();
+                return up.size() == 1 && up.constFirst() != menu;
+            }));
+            Keys({QStringLiteral("Return")});
+        }
+        if (undo) {
+            QVERIFY(WaitFor([&] {
+                return planner.ReadStore(QStringLiteral("Projects.txt")) != before
+                       && !Popups().isEmpty();
+            }));
+            Xdotool({QStringLiteral("windowfocus"), Popups().constFirst()});
+            Keys({QStringLiteral("alt+u")});
+        }
+        QVERIFY(
+            WaitFor([&] { return planner.ReadStore(QStringLiteral("Projects.txt")) == projects; }));
+        QCOMPARE(planner.ReadStore(QStringLiteral("Completed.txt")), archive);
+        QCOMPARE(Windows(QStringLiteral("Project"), StripSize).size(),
+                 projects.count("\r\n") - 1 - projects.count(",4,"));
+        // The notice stands over the bar until it is closed.
+        for (const QString& notice : Popups()) {
+            Xdotool({QStringLiteral("windowfocus"), notice});
+            Keys({QStringLiteral("Escape")});
+        }
+        QVERIFY(WaitFor([] { return Popups().isEmpty(); }));
+        Quit(planner);
+    }
+
+    // Open in the menu opens the editor on the strip's project.
+    void theStripMenuOpensTheEditor()
+    {
+        PlannerProcess planner;
+        Start(planner, "\"History\",255\r\n",
+              "1\r\n0,\"Essay\",\"History\"," + Day(1) + ",0,20,\"\"\r\n");
+        QVERIFY(WaitFor([] { return Windows(QStringLiteral("Project"), StripSize).size() == 1; }));
+        // From the keyboard: the strip focused, then the Menu key.
+        Click(StripsTopDown()[0], QRect(QPoint(0, 0), StripSize), 3);
+        QVERIFY(WaitFor([] { return !Popups().isEmpty(); }));
+        Keys({QStringLiteral("Down"), QStringLiteral("Return")});
+        QVERIFY(WaitForWindow(QStringLiteral("Project"), ProjectEditorSize).isValid());
+        Keys({QStringLiteral("Escape")});
+        QVERIFY(WaitFor(
+            [] { return Windows(QStringLiteral("Project"), ProjectEditorSize).isEmpty(); }));
+        Quit(planner);
     }
 
     // Opened and closed with Done, each project is saved as it was, byte for

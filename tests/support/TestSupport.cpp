@@ -291,6 +291,29 @@ std::shared_ptr<ProjectDef> MakeProject(const QString& name, const QString& subj
     return project;
 }
 
+void WhenPopupIsUp(const std::function<void(QWidget*)>& act)
+{
+    auto* poll = new QTimer;
+    auto* deadline = new QDeadlineTimer(10000);
+    QObject::connect(poll, &QTimer::timeout, [poll, deadline, act] {
+        QWidget* popup = QApplication::activePopupWidget();
+        const bool ready = popup && popup->isVisible();
+        if (!ready && !deadline->hasExpired())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        delete deadline;
+        if (!ready) {
+            qWarning("the expected popup did not appear");
+            return;
+        }
+        act(popup);
+        if (QTest::currentTestFailed() && popup->isVisible())
+            popup->close();
+    });
+    poll->start(10);
+}
+
 void WhenModalIsUp(const std::function<bool(QWidget*)>& isTheOne,
                    const std::function<void(QWidget*)>& act)
 {

@@ -177,6 +177,10 @@ template <typename W> void WhenModal(const std::function<void(W*)>& act)
                   [act](QWidget* w) { act(qobject_cast<W*>(w)); });
 }
 
+// Runs `act` on the popup (a menu) as soon as it is up, from inside its
+// exec().
+void WhenPopupIsUp(const std::function<void(QWidget*)>& act);
+
 // A control of a window by its name.
 template <typename C> C* Control(QWidget* window, const char* name)
 {
