@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ProjPropF.h"
 
+#include "DateBox.h"
 #include "ProjectEditing.h"
 #include "SubjectBox.h"
 #include "SubjectEditing.h"
@@ -48,7 +49,7 @@ ProjPropF::ProjPropF()
     : Dialog(tr("Project"), {418, 228}, CloseBox::Shown)
     , NameTxt(Placed(new QLineEdit(this), "NameTxt", {72, 6, 132, 20}))
     , SubjectCmb(Placed(new SubjectBox(this), "SubjectCmb", {287, 4, 122, 18}))
-    , DueDateTxt(Placed(new QLineEdit(this), "DueDateTxt", {72, 36, 132, 20}))
+    , DueDateTxt(Placed(new DateBox(this), "DueDateTxt", {72, 36, 132, 20}))
     , WeightTxt(Placed(new QLineEdit(this), "WeightTxt", {287, 36, 122, 20}))
     , ClassCmb(Placed(new QComboBox(this), "ClassCmb", {71, 67, 133, 19}))
     , NotesTxt(Placed(new QPlainTextEdit(this), "NotesTxt", {6, 116, 404, 81}))
@@ -203,7 +204,7 @@ void ProjPropF::DueDateTxt_TextChange()
 void ProjPropF::ShowCrowd()
 {
     bool dateReads = false;
-    const qint32 due = MainM::CIntOfDate(DueDateTxt->text(), &dateReads);
+    const qint32 due = MainM::ReadTypedDate(DueDateTxt->text(), &dateReads);
     const MainM::WeekCrowd crowd =
         dateReads ? MainM::CrowdInWeekOf(due, MainM::IsHeavy(WeightingV, MainM::Clashes), EditID,
                                          MainM::Clashes)
@@ -234,7 +235,7 @@ void ProjPropF::DoneBut_Action()
     // left as it opened stays the day it was, whatever its text.
     bool dateReads = DueDateTxt->text() == Opening.dueDate;
     if (!dateReads)
-        MainM::CIntOfDate(DueDateTxt->text(), &dateReads);
+        MainM::ReadTypedDate(DueDateTxt->text(), &dateReads);
     if (!dateReads) {
         ShowDateError(true);
         DueDateTxt->setFocus();

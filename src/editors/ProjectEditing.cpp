@@ -100,7 +100,7 @@ void UpdateProject(ProjectDef& project, const ProjPropF& editor)
     if (now.notes != opening.notes)
         project.Description = CompStr(editor.Notes());
     if (now.dueDate != opening.dueDate)
-        project.DueDate = CIntOfDate(now.dueDate);
+        project.DueDate = ReadTypedDate(now.dueDate);
 }
 
 } // namespace MainM

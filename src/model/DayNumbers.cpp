@@ -112,9 +112,46 @@ qint32 CIntOfDate(const QString& text, bool* ok)
 
     const QDate date(YearOf(token), MonthOf(monthToken), DigitsValue(dayToken));
     // "7/3/2005/" is no date: the year would silently become 2000.
-    const bool endsInSeparator = !text.trimmed().isEmpty() && separators.contains(text.trimmed().back());
-    const bool valid = date.isValid() && date.year() >= FirstYear && date.year() <= LastYear
-                       && !endsInSeparator;
+    const bool endsInSeparator =
+        !text.trimmed().isEmpty() && separators.contains(text.trimmed().back());
+    const bool valid =
+        date.isValid() && date.year() >= FirstYear && date.year() <= LastYear && !endsInSeparator;
+    if (ok)
+        *ok = valid;
+    return valid ? DayNumberOf(date) : 0;
+}
+
+qint32 ReadTypedDate(const QString& text, bool* ok, const QLocale& locale)
+{
+    bool read = false;
+    const qint32 day = CIntOfDate(text, &read);
+    if (read || text.trimmed().isEmpty()) {
+        if (ok)
+            *ok = read;
+        return day;
+    }
+    const QString typed = text.trimmed();
+    QDate date = QDate::fromString(typed, Qt::ISODate);
+    const QStringList forms = {locale.dateFormat(QLocale::ShortFormat),
+                               locale.dateFormat(QLocale::LongFormat),
+                               locale.dateFormat(QLocale::NarrowFormat),
+                               QStringLiteral("d.M.yyyy"),
+                               QStringLiteral("d. MMMM yyyy"),
+                               QStringLiteral("d MMMM yyyy"),
+                               QStringLiteral("d. MMM yyyy"),
+                               QStringLiteral("d MMM yyyy"),
+                               QStringLiteral("MMMM d, yyyy"),
+                               QStringLiteral("MMM d, yyyy"),
+                               QStringLiteral("d 'de' MMMM 'de' yyyy")};
+    for (const QString& form : forms) {
+        if (date.isValid())
+            break;
+        date = locale.toDate(typed, form);
+        // Two digits of a year are read as the 1900s: a planner looks ahead.
+        if (date.isValid() && !form.contains(QLatin1String("yyyy")) && date.year() < 2000)
+            date = date.addYears(100);
+    }
+    const bool valid = date.isValid() && date.year() >= FirstYear && date.year() <= LastYear;
     if (ok)
         *ok = valid;
     return valid ? DayNumberOf(date) : 0;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDate>
+#include <QLocale>
 #include <QString>
 #include <QtGlobal>
 
@@ -18,6 +19,12 @@ void DefineToday(); // sets TodayInt from the clock
 // a number or a name. Returns 0 with *ok false when the text is no date of
 // the years 1901 to 2099.
 qint32 CIntOfDate(const QString& text, bool* ok = nullptr);
+
+// A date as a person types it in the editor: every form CIntOfDate reads,
+// with its meaning ("3/7/2027" is 3 July); where it reads none, also ISO
+// 8601 ("2027-03-07") and the forms of the user's language ("7.3.2027",
+// "7. März 2027", "7 mars 2027"). The same years, and *ok, as CIntOfDate.
+qint32 ReadTypedDate(const QString& text, bool* ok = nullptr, const QLocale& locale = QLocale());
 
 // The date text of a day number, for example 7-Mar-2005.
 QString CDate(qint32 dayNumber);

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "editors/DateBox.h"
 #include "editors/ProjPropF.h"
 #include "editors/ProjectEditing.h"
 #include "editors/SubjEdit.h"
@@ -16,6 +17,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -561,6 +563,51 @@ private Q_SLOTS:
         QCOMPARE(names, done ? QStringList({"Essay", "Imported", "Lab report"})
                              : QStringList({"Essay", "Imported"}));
         QCOMPARE(ids.size(), names.size());
+    }
+
+    // The due date is picked in a month calendar from the keyboard (Alt+Down,
+    // the arrows, Enter) or opened with the button at the box's end, on the
+    // date the box holds.
+    void aDateIsPickedInTheCalendar()
+    {
+        AddEssay();
+        Edit(0, [](ProjPropF* editor) {
+            auto* box = qobject_cast<DateBox*>(editor->DueDateTxt);
+            QVERIFY(box);
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_Down, Qt::AltModifier);
+            QCalendarWidget* calendar = box->Calendar();
+            QTRY_VERIFY(calendar->isVisible());
+            QCOMPARE(calendar->selectedDate(), Today);
+            QWidget* days = calendar->focusWidget() ? calendar->focusWidget() : calendar;
+            QTest::keyClick(days, Qt::Key_Down);  // a week on
+            QTest::keyClick(days, Qt::Key_Right); // and a day
+            QTest::keyClick(days, Qt::Key_Return);
+            QTRY_VERIFY(!calendar->isVisible());
+            QCOMPARE(box->text(), CDate(DayNumberOf(Today.addDays(8))));
+            // The button opens it on the date now in the box.
+            box->findChild<QAction*>(QStringLiteral("OpenCalendar"))->trigger();
+            QTRY_VERIFY(calendar->isVisible());
+            QCOMPARE(calendar->selectedDate(), Today.addDays(8));
+            QTest::keyClick(calendar->focusWidget() ? calendar->focusWidget() : calendar,
+                            Qt::Key_Escape);
+            QTRY_VERIFY(!calendar->isVisible());
+            QCOMPARE(box->text(), CDate(DayNumberOf(Today.addDays(8))));
+            PressDone(editor);
+        });
+        QCOMPARE(Projects[0]->DueDate, DayNumberOf(Today.addDays(8)));
+    }
+
+    // A date typed in ISO 8601 is read too, where the planner's own reader
+    // finds no date in it.
+    void anIsoDateIsRead()
+    {
+        AddEssay();
+        Edit(0, [](ProjPropF* editor) {
+            Type(editor->DueDateTxt, QStringLiteral("2027-03-07"));
+            PressDone(editor);
+        });
+        QCOMPARE(Projects[0]->DueDate, DayNumberOf(QDate(2027, 3, 7)));
     }
 
     // A typed subject that is not a registered one is told beside the box,

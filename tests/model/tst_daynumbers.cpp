@@ -98,6 +98,49 @@ private Q_SLOTS:
         QCOMPARE(CIntOfDate(typed), 0); // no result flag asked for
     }
 
+    // The editor reads what the planner always read first, with its
+    // meaning, whatever the language; then ISO 8601 and the language's own
+    // forms.
+    void typedDatesInTheUsersLanguage_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QDate>("date"); // invalid: refused
+        const QLocale en(QLocale::English, QLocale::UnitedStates);
+        const QLocale de(QLocale::German, QLocale::Germany);
+        const QLocale fr(QLocale::French, QLocale::France);
+        const QDate march7(2027, 3, 7);
+        QTest::newRow("en: 3/7/2027 is 3 July, not 7 March")
+            << "3/7/2027" << en << QDate(2027, 7, 3);
+        QTest::newRow("en: 7-Mar-2027") << "7-Mar-2027" << en << march7;
+        QTest::newRow("en: ISO") << "2027-03-07" << en << march7;
+        QTest::newRow("en: March 7, 2027") << "March 7, 2027" << en << march7;
+        QTest::newRow("de: 3/7/2027 is 3 July") << "3/7/2027" << de << QDate(2027, 7, 3);
+        QTest::newRow("de: 7.3.2027") << "7.3.2027" << de << march7;
+        QTest::newRow("de: 07.03.27") << "07.03.27" << de << march7;
+        QTest::newRow("de: 7. März 2027") << "7. März 2027" << de << march7;
+        QTest::newRow("de: ISO") << "2027-03-07" << de << march7;
+        QTest::newRow("de: 7 Mar 2027, the planner's own") << "7 Mar 2027" << de << march7;
+        QTest::newRow("fr: 7 mars 2027") << "7 mars 2027" << fr << march7;
+        QTest::newRow("fr: 07/03/2027") << "07/03/2027" << fr << march7;
+        QTest::newRow("fr: ISO") << "2027-03-07" << fr << march7;
+        QTest::newRow("fr: 7.3.2027") << "7.3.2027" << fr << march7;
+        QTest::newRow("de: 31.2.2027 is no date") << "31.2.2027" << de << QDate();
+        QTest::newRow("fr: 7 brumaire 2027 is no date") << "7 brumaire 2027" << fr << QDate();
+        QTest::newRow("ISO beyond the years") << "2100-01-01" << en << QDate();
+        QTest::newRow("empty") << "" << de << QDate();
+    }
+    void typedDatesInTheUsersLanguage()
+    {
+        QFETCH(QString, text);
+        QFETCH(QLocale, locale);
+        QFETCH(QDate, date);
+        bool ok = false;
+        const qint32 day = ReadTypedDate(text, &ok, locale);
+        QCOMPARE(ok, date.isValid());
+        QCOMPARE(day, date.isValid() ? DayNumberOf(date) : 0);
+    }
+
     void everyDateOfTheRangeRoundTrips()
     {
         qint32 previous = DayNumberOf(QDate(1901, 1, 1)) - 1;
