@@ -103,6 +103,13 @@
     </message>
 </context>
 <context>
+    <name>DateBox</name>
+    <message>
+        <source>Pick the date in a calendar (Alt+Down)</source>
+        <translation>Datum in einem Kalender wählen (Alt+Pfeil nach unten)</translation>
+    </message>
+</context>
+<context>
     <name>ExportCalendarF</name>
     <message>
         <source>Export Calendar</source>
@@ -1309,6 +1316,33 @@
     <message>
         <source>Please select the subject that you wish to export.</source>
         <translation>Welches Fach möchten Sie exportieren?</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomeF</name>
+    <message>
+        <source>Welcome</source>
+        <translation>Willkommen</translation>
+    </message>
+    <message>
+        <source>Nothing is due yet.</source>
+        <translation>Noch ist nichts fällig.</translation>
+    </message>
+    <message>
+        <source>Your deadlines will stand here, the nearest first.</source>
+        <translation>Hier stehen Ihre Abgabetermine, der nächste zuerst.</translation>
+    </message>
+    <message>
+        <source>a class you take, and its colour.</source>
+        <translation>ein Fach, das Sie belegen, und seine Farbe.</translation>
+    </message>
+    <message>
+        <source>a piece of work, its subject and its due date.</source>
+        <translation>eine Arbeit, ihr Fach und ihr Abgabedatum.</translation>
+    </message>
+    <message>
+        <source>Your school&apos;s calendar: %1, then %2, reads a file or a web address.</source>
+        <translation>Der Kalender Ihrer Schule: %1, dann %2 liest eine Datei oder eine Webadresse.</translation>
     </message>
 </context>
 <context>

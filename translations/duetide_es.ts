@@ -103,6 +103,13 @@
     </message>
 </context>
 <context>
+    <name>DateBox</name>
+    <message>
+        <source>Pick the date in a calendar (Alt+Down)</source>
+        <translation>Elegir la fecha en un calendario (Alt+Abajo)</translation>
+    </message>
+</context>
+<context>
     <name>ExportCalendarF</name>
     <message>
         <source>Export Calendar</source>
@@ -1309,6 +1316,33 @@
     <message>
         <source>Please select the subject that you wish to export.</source>
         <translation>¿Qué materia quiere exportar?</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomeF</name>
+    <message>
+        <source>Welcome</source>
+        <translation>Bienvenida</translation>
+    </message>
+    <message>
+        <source>Nothing is due yet.</source>
+        <translation>Todavía no hay nada pendiente.</translation>
+    </message>
+    <message>
+        <source>Your deadlines will stand here, the nearest first.</source>
+        <translation>Aquí aparecerán sus plazos, el más cercano primero.</translation>
+    </message>
+    <message>
+        <source>a class you take, and its colour.</source>
+        <translation>una asignatura que cursa, y su color.</translation>
+    </message>
+    <message>
+        <source>a piece of work, its subject and its due date.</source>
+        <translation>un trabajo, su asignatura y su fecha de entrega.</translation>
+    </message>
+    <message>
+        <source>Your school&apos;s calendar: %1, then %2, reads a file or a web address.</source>
+        <translation>El calendario de su centro: %1 y luego %2 lee un archivo o una dirección web.</translation>
     </message>
 </context>
 <context>

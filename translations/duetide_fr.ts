@@ -103,6 +103,13 @@
     </message>
 </context>
 <context>
+    <name>DateBox</name>
+    <message>
+        <source>Pick the date in a calendar (Alt+Down)</source>
+        <translation>Choisir la date dans un calendrier (Alt+Bas)</translation>
+    </message>
+</context>
+<context>
     <name>ExportCalendarF</name>
     <message>
         <source>Export Calendar</source>
@@ -1309,6 +1316,33 @@
     <message>
         <source>Please select the subject that you wish to export.</source>
         <translation>Quelle matière voulez-vous exporter&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomeF</name>
+    <message>
+        <source>Welcome</source>
+        <translation>Bienvenue</translation>
+    </message>
+    <message>
+        <source>Nothing is due yet.</source>
+        <translation>Rien n&apos;est encore à rendre.</translation>
+    </message>
+    <message>
+        <source>Your deadlines will stand here, the nearest first.</source>
+        <translation>Vos échéances s&apos;afficheront ici, la plus proche en premier.</translation>
+    </message>
+    <message>
+        <source>a class you take, and its colour.</source>
+        <translation>une matière que vous suivez, et sa couleur.</translation>
+    </message>
+    <message>
+        <source>a piece of work, its subject and its due date.</source>
+        <translation>un travail, sa matière et sa date de remise.</translation>
+    </message>
+    <message>
+        <source>Your school&apos;s calendar: %1, then %2, reads a file or a web address.</source>
+        <translation>Le calendrier de votre école : %1, puis %2, lit un fichier ou une adresse web.</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include "MoreF.h"
 #include "ProjectF.h"
 #include "StripLayout.h"
+#include "WelcomeF.h"
 #include "model/DayNumbers.h"
 #include "model/Tables.h"
 #include "platform/Clock.h"
@@ -29,6 +30,14 @@ void CloseStrip(ProjectDef& project)
         project.Form->deleteLater();
     }
     project.Form = nullptr;
+}
+
+// The first start, or every piece of work handed in: then the place of the
+// strips tells how to begin. Not when subjects are only hidden.
+bool NoOpenProject()
+{
+    return std::none_of(Projects.begin(), Projects.end(),
+                        [](const auto& project) { return project->IsOpen(); });
 }
 
 bool IsShown(const ProjectDef& project)
@@ -151,6 +160,12 @@ void Rebuild(bool takeFocus)
     ApplyStacking(bar, true);
     bar->move(placement.bar);
     bar->show();
+    if (NoOpenProject()) {
+        WelcomeF::Place(bar->frameGeometry());
+        ApplyStacking(WelcomeF::Current());
+    } else {
+        WelcomeF::Remove();
+    }
     bar->raise(); // over the strips
     if (takeFocus) {
         bar->activateWindow();

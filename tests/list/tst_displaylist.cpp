@@ -5,6 +5,7 @@
 #include "list/MoreF.h"
 #include "list/MoreListF.h"
 #include "list/ProjectF.h"
+#include "list/WelcomeF.h"
 #include "model/DayNumbers.h"
 #include "model/Tables.h"
 #include "platform/Clock.h"
@@ -84,6 +85,34 @@ private Q_SLOTS:
         AddSubjectEntry(MakeSubject(QStringLiteral("Art"), QColor(200, 40, 40)));
     }
     void cleanup() { m_planner.Stop(); }
+
+    // With no open project, the place of the strips tells how to begin:
+    // under the bar, gone with the first project, back when every one is
+    // handed in; not when the projects are only hidden.
+    void aWelcomeStandsWhereTheStripsWillBe()
+    {
+        DisplayList();
+        QVERIFY(WelcomeF::Current());
+        QVERIFY(WelcomeF::Current()->isVisible());
+        const QRect bar = MenuButF::Get()->frameGeometry();
+        QCOMPARE(WelcomeF::Current()->frameGeometry().top(), bar.bottom() + 1);
+        QCOMPARE(WelcomeF::Current()->frameGeometry().right(), bar.right());
+        QVERIFY(Control<QLabel>(WelcomeF::Current(), "Welcomelbl")
+                    ->text()
+                    .contains(QLatin1String("Import Calendar")));
+
+        AddProject(QStringLiteral("Essay"), 3);
+        DisplayList();
+        QVERIFY(!WelcomeF::Current());
+
+        FindSubject(QStringLiteral("Art"))->Invisible = true;
+        DisplayList();
+        QVERIFY(!WelcomeF::Current());
+
+        Projects[0]->ClassV = ClassDelivered;
+        DisplayList();
+        QVERIFY(WelcomeF::Current());
+    }
 
     void anEmptyListPutsTheBarAtTheTop_data()
     {

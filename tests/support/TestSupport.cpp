@@ -3,6 +3,7 @@
 
 #include "app/InstanceChannel.h"
 #include "list/ProjectF.h"
+#include "list/WelcomeF.h"
 #include "model/CalendarRecords.h"
 #include "model/Tables.h"
 #include "platform/Clock.h"
@@ -132,11 +133,13 @@ void ClearTables()
     nextTestProjectID = 0;
     for (const auto& project : MainM::Projects)
         delete project->Form;
+    WelcomeF::Remove();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     MainM::ClearProjects();
     MainM::ClearSubjects();
     MainM::CalendarOrigins.clear();
     MainM::CalendarLinks.clear();
+    MainM::DeclinedItems.clear();
 }
 
 void ResetPlanner()

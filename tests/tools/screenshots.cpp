@@ -7,12 +7,14 @@
 #include "archive/ArchiveF.h"
 #include "calendar/ExportCalendarF.h"
 #include "calendar/ImportCalendarF.h"
+#include "editors/DateBox.h"
 #include "editors/ProjPropF.h"
 #include "editors/ProjectEditing.h"
 #include "editors/SubjEdit.h"
 #include "editors/SubjManageF.h"
 #include "editors/SubjectEditing.h"
 #include "list/DisplayList.h"
+#include "list/ProjectF.h"
 #include "model/DayNumbers.h"
 #include "model/StoredText.h"
 #include "model/Tables.h"
@@ -27,6 +29,8 @@
 #include "windows/WorkloadChart.h"
 #include "windows/WorkloadF.h"
 
+#include <QCalendarWidget>
+#include <QContextMenuEvent>
 #include <QDBusConnection>
 #include <QDir>
 #include <QGuiApplication>
@@ -170,6 +174,34 @@ int main(int argc, char** argv)
             QStringLiteral("Include the error analysis\nTwo pages at most"));
     });
     EditProject(Projects[2]->ID);
+
+    // The date picker open under the due date, with the editor around it.
+    WhenModal<ProjPropF>([](ProjPropF* editor) {
+        auto* box = qobject_cast<DateBox*>(editor->DueDateTxt);
+        box->ShowCalendar();
+        Settle();
+        const QRect shown = editor->frameGeometry().united(box->Calendar()->frameGeometry());
+        GrabScreen(QStringLiteral("date-picker.png"), shown.adjusted(-4, -4, 4, 4));
+        box->Calendar()->hide();
+        editor->QDialog::done(QDialog::Rejected);
+    });
+    EditProject(Projects[2]->ID);
+
+    // A strip's own menu, as the right button opens it.
+    WhenPopupIsUp([](QWidget* menu) {
+        Settle();
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        GrabScreen(QStringLiteral("strip-menu.png"),
+                   QRect(area.right() - 400, area.top(), 401, menu->geometry().bottom() + 24));
+        menu->close();
+    });
+    {
+        ProjectF* strip = Projects[0]->Form;
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(60, 13),
+                                strip->mapToGlobal(QPoint(60, 13)));
+        QCoreApplication::sendEvent(strip, &event);
+    }
+
     GrabModal<SubjEdit>(QStringLiteral("subject-editor.png"));
     EditSubject(Subjects[0]->SName, false);
     GrabModal<SubjManageF>(QStringLiteral("subject-manager.png"));
