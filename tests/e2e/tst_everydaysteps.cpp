@@ -6,6 +6,7 @@
 #include "support/XTools.h"
 
 #include <QDate>
+#include <QFile>
 #include <QTest>
 
 namespace {
@@ -213,6 +214,50 @@ private Q_SLOTS:
         QCOMPARE(Windows(QStringLiteral("Project"), StripSize).size(),
                  projects.count("\r\n") - 1 - projects.count(",4,"));
         // The notice stands over the bar until it is closed.
+        for (const QString& notice : Popups()) {
+            Xdotool({QStringLiteral("windowfocus"), notice});
+            Keys({QStringLiteral("Escape")});
+        }
+        QVERIFY(WaitFor([] { return Popups().isEmpty(); }));
+        Quit(planner);
+    }
+
+    // A project from a calendar, deleted, stays away when the calendar is
+    // read again (here handed over by the command line, as a refresh plans).
+    void aDeletedCalendarItemStaysAway()
+    {
+        PlannerProcess planner;
+        Start(planner, "\"History\",255\r\n", "0\r\n");
+        const QString calendar = planner.Path(QStringLiteral("school.ics"));
+        QFile file(calendar);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//School//EN\r\nBEGIN:VEVENT\r\n"
+                   "UID:plan-1@school.example\r\nSUMMARY:Essay plan\r\nCATEGORIES:History\r\n"
+                   "DTSTAMP:20261201T090000Z\r\nDTSTART;VALUE=DATE:"
+                   + QDate::currentDate().addDays(3).toString(QStringLiteral("yyyyMMdd")).toLatin1()
+                   + "\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+        file.close();
+        QCOMPARE(planner.RunOnce({QStringLiteral("--import-ics"), calendar}).status, 0);
+        QVERIFY(WaitFor([] { return Windows(QStringLiteral("Project"), StripSize).size() == 1; }));
+        Click(StripsTopDown()[0], QRect(QPoint(0, 0), StripSize), 3);
+        QVERIFY(WaitFor([] { return !Popups().isEmpty(); }));
+        const QString menu = Popups().constFirst();
+        Keys({QStringLiteral("Up"), QStringLiteral("Return")});
+        QVERIFY(WaitFor([&] {
+            const QStringList up = Popups();
+            return up.size() == 1 && up.constFirst() != menu;
+        }));
+        Keys({QStringLiteral("Return")});
+        QVERIFY(WaitFor([&] {
+            return planner.ReadStore(QStringLiteral("Declined Items.txt"))
+                .startsWith("plan-1%40school.example");
+        }));
+        const QByteArray projects = planner.ReadStore(QStringLiteral("Projects.txt"));
+        QVERIFY(!projects.contains("Essay plan"));
+
+        QCOMPARE(planner.RunOnce({QStringLiteral("--import-ics"), calendar}).status, 0);
+        QCOMPARE(planner.ReadStore(QStringLiteral("Projects.txt")), projects);
+        QVERIFY(Windows(QStringLiteral("Project"), StripSize).isEmpty());
         for (const QString& notice : Popups()) {
             Xdotool({QStringLiteral("windowfocus"), notice});
             Keys({QStringLiteral("Escape")});
