@@ -86,9 +86,6 @@ ProjPropF::ProjPropF()
     UnknownSubjectLbl->hide();
     AddSubjectBut->setAutoDefault(false);
     AddSubjectBut->hide();
-    // Tab reaches Add subject straight from the box it speaks of.
-    setTabOrder(SubjectCmb, AddSubjectBut);
-    setTabOrder(AddSubjectBut, DueDateTxt);
 
     connect(WeightTxt, &QLineEdit::textChanged, this, &ProjPropF::WeightTxt_TextChange);
     connect(SubjectCmb, &QComboBox::editTextChanged, this, &ProjPropF::SubjectCmb_TextChanged);

@@ -13,8 +13,10 @@
 QPointer<WelcomeF> WelcomeF::s_window;
 
 WelcomeF::WelcomeF()
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus)
 {
+    // Only to read: the keyboard stays with the bar.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setWindowTitle(tr("Welcome"));
     setAutoFillBackground(true);
     QPalette palette = this->palette();

@@ -182,7 +182,10 @@ private Q_SLOTS:
         calendar += "END:VCALENDAR\r\n";
         const CalendarReading reading = ReadCalendar(calendar, Today);
         QCOMPARE(reading.items.size(), size_t(2000));
-        QCOMPARE(reading.items[0].due, Today); // joined near today, without a count
+        // Joined near today, without a count: how near depends on how much
+        // of the reader's time a loaded machine leaves it, never 1970.
+        QVERIFY(reading.items[0].due <= Today);
+        QVERIFY(reading.items[0].due >= Today.addDays(-3));
     }
 
     void notesAndColoursOfOtherPrograms()

@@ -216,6 +216,7 @@ private Q_SLOTS:
         QVERIFY(Windows(QStringLiteral("Menu")).isEmpty()); // the panel closed first
         Click(select, SelectButton);
         QVERIFY(WaitForWindow(QStringLiteral("Export Subject")).isValid());
+        QVERIFY(WaitForFocus(QStringLiteral("Export Subject")));
         const QString transfer = m_dir.filePath(QStringLiteral("History.dtxf"));
         Keys({QStringLiteral("ctrl+a")});
         Type(transfer);
@@ -261,6 +262,7 @@ private Q_SLOTS:
         QVERIFY(bar.isValid());
         Click(OpenPanel(bar), ImportButton);
         QVERIFY(WaitForWindow(QStringLiteral("Import Subject")).isValid());
+        QVERIFY(WaitForFocus(QStringLiteral("Import Subject")));
         Keys({QStringLiteral("ctrl+a")});
         Type(transfer);
         Keys({QStringLiteral("Return")});
@@ -284,6 +286,7 @@ private Q_SLOTS:
         const QDate today = QDate::currentDate();
         const QByteArray day = QByteArray::number(MainM::DayNumberOf(today.addDays(5)));
         QVERIFY(Start(pupil).isValid());
+        QVERIFY(WaitForFocus(QStringLiteral("Duetide")));
         const QString projects = Store(pupil, QStringLiteral("Projects.txt"));
         const QString subjects = Store(pupil, QStringLiteral("Subjects.txt"));
 

@@ -631,10 +631,10 @@ private Q_SLOTS:
             QTest::keyClick(editor->SubjectCmb->lineEdit(), Qt::Key_Backspace);
             QTest::keyClick(editor->SubjectCmb->lineEdit(), Qt::Key_Backspace);
             QVERIFY(add->isVisible());
-            // Tab reaches the button from the box it speaks of.
+            // Tab still goes from the subject to the date, as it always did.
             editor->SubjectCmb->setFocus();
             QTest::keyClick(editor->SubjectCmb->lineEdit(), Qt::Key_Tab);
-            QCOMPARE(editor->focusWidget(), add);
+            QCOMPARE(editor->focusWidget(), editor->DueDateTxt);
             WhenModal<SubjEdit>([](SubjEdit* subject) {
                 QCOMPARE(subject->SNameTxt->text(), QStringLiteral("Hist"));
                 QTest::keyClicks(subject->SNameTxt, QStringLiteral("ology"));

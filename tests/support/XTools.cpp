@@ -79,6 +79,14 @@ QRect WaitForWindow(const QString& title, QSize size)
     return window;
 }
 
+bool WaitForFocus(const QString& title)
+{
+    return WaitFor([&] {
+        return Xdotool({QStringLiteral("getwindowfocus"), QStringLiteral("getwindowname")})
+               == title;
+    });
+}
+
 void ClickAt(const QPoint& point, int button)
 {
     Xdotool({QStringLiteral("mousemove"), QString::number(point.x()), QString::number(point.y()),

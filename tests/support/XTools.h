@@ -21,6 +21,10 @@ QRect GeometryOf(const QString& window);
 // The visible windows with exactly this title and, when given, this size.
 QList<QRect> Windows(const QString& title, QSize size = {});
 QRect WaitForWindow(const QString& title, QSize size = {});
+// Waits until the window titled so has the keyboard focus: keys go where
+// the focus is, and on a loaded machine a window takes it a while after it
+// shows.
+bool WaitForFocus(const QString& title);
 void ClickAt(const QPoint& point, int button = 1);
 // A click in the middle of a control of a window, placed as in its layout.
 void Click(const QRect& window, const QRect& control, int button = 1);
