@@ -52,13 +52,47 @@ void AddX(icalcomponent* component, const char* name, const QString& value)
     Add(component, property);
 }
 
-void AddReminder(icalcomponent* item, int daysBefore, const QString& text)
+// Counted from the start of an event; a task has no start, so from its due
+// date (RELATED=END, RFC 5545 3.8.6.3).
+void AddReminder(icalcomponent* item, int daysBefore, const QString& text, bool fromDue)
 {
     icalcomponent* alarm = icalcomponent_new(ICAL_VALARM_COMPONENT);
     Add(alarm, icalproperty_new_action(ICAL_ACTION_DISPLAY));
-    Add(alarm, icalproperty_new_trigger(icaltriggertype_from_int(-daysBefore * 24 * 60 * 60)));
+    icalproperty* trigger =
+        icalproperty_new_trigger(icaltriggertype_from_int(-daysBefore * 24 * 60 * 60));
+    if (fromDue)
+        icalproperty_add_parameter(trigger, icalparameter_new_related(ICAL_RELATED_END));
+    Add(alarm, trigger);
     Add(alarm, icalproperty_new_description(Utf8(text).constData()));
     icalcomponent_add_component(item, alarm);
+}
+
+// libical writes a CATEGORIES value as it is given, and reads a comma in
+// it as the end of one category: a subject "History, Modern" would be two.
+// The characters RFC 5545 escapes in text stand in the value as private
+// characters, which the written calendar turns into their escapes.
+const std::pair<QChar, QByteArray> CategoryEscapes[] = {{QChar(0xE000), "\\\\"},
+                                                        {QChar(0xE001), "\\,"},
+                                                        {QChar(0xE002), "\\;"},
+                                                        {QChar(0xE003), "\\n"}};
+
+QString CategoryPlaceholders(const QString& subject)
+{
+    QString value = OutsideText(subject);
+    for (const auto& escape : CategoryEscapes)
+        value.remove(escape.first); // never in a subject; it would be an escape
+    value.replace(u'\\', CategoryEscapes[0].first);
+    value.replace(u',', CategoryEscapes[1].first);
+    value.replace(u';', CategoryEscapes[2].first);
+    value.replace(u'\n', CategoryEscapes[3].first);
+    return value;
+}
+
+QByteArray EscapeCategories(QByteArray calendar)
+{
+    for (const auto& [placeholder, escape] : CategoryEscapes)
+        calendar.replace(QString(placeholder).toUtf8(), escape);
+    return calendar;
 }
 
 icalcomponent* ItemOf(const ProjectDef& project, const CalendarExport& options)
@@ -68,12 +102,12 @@ icalcomponent* ItemOf(const ProjectDef& project, const CalendarExport& options)
     Add(item, icalproperty_new_uid(Utf8(ProjectUid(project, options.storeId)).constData()));
     Add(item, icalproperty_new_dtstamp(icaltime_from_timet_with_zone(
                   time_t(options.stamp.toSecsSinceEpoch()), 0, icaltimezone_get_utc_timezone())));
-    Add(item, icalproperty_new_summary(Utf8(ExpandStr(project.PName)).constData()));
-    Add(item, icalproperty_new_categories(Utf8(ExpandStr(project.Subject)).constData()));
+    Add(item, icalproperty_new_summary(Utf8(OutsideText(project.PName)).constData()));
+    Add(item, icalproperty_new_categories(Utf8(CategoryPlaceholders(project.Subject)).constData()));
     Add(item, icalproperty_new_description(Utf8(WriteDescription(project)).constData()));
     AddX(item, WeightingProperty, QString::number(project.Weighting));
     AddX(item, ClassProperty, QString::number(project.ClassV));
-    AddX(item, SubjectProperty, ExpandStr(project.Subject));
+    AddX(item, SubjectProperty, OutsideText(project.Subject));
     Add(item,
         icalproperty_new_color(
             Utf8(NearestCssColour(FindSubject(project.Subject)->Colour->getColor())).constData()));
@@ -83,19 +117,25 @@ icalcomponent* ItemOf(const ProjectDef& project, const CalendarExport& options)
                              : project.ClassV == ClassImportant ? 5
                                                                 : 9;
         Add(item, icalproperty_new_priority(priority));
-        if (project.ClassV == ClassComplete)
+        // Task apps read one or another of the three.
+        if (project.ClassV == ClassComplete) {
             Add(item, icalproperty_new_status(ICAL_STATUS_COMPLETED));
+            Add(item,
+                icalproperty_new_completed(icaltime_from_timet_with_zone(
+                    time_t(options.stamp.toSecsSinceEpoch()), 0, icaltimezone_get_utc_timezone())));
+            Add(item, icalproperty_new_percentcomplete(100));
+        }
     } else {
         Add(item, icalproperty_new_dtstart(DateOf(project.DueDate)));
         Add(item, icalproperty_new_dtend(DateOf(project.DueDate, 1)));
         Add(item, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
     }
-    const QString name = ExpandStr(project.PName);
-    AddReminder(item, 1, tr("%1 is due tomorrow").arg(name));
+    const QString name = OutsideText(project.PName);
+    AddReminder(item, 1, tr("%1 is due tomorrow").arg(name), task);
     const bool heavy = project.Weighting >= 20 || project.ClassV == ClassImportant
                        || project.ClassV == ClassUrgent;
     if (heavy)
-        AddReminder(item, 7, tr("%1 is due in a week").arg(name));
+        AddReminder(item, 7, tr("%1 is due in a week").arg(name), task);
     return item;
 }
 
@@ -141,7 +181,7 @@ QByteArray ExportCalendar(const std::vector<std::shared_ptr<ProjectDef>>& projec
     char* text = icalcomponent_as_ical_string_r(calendar.get());
     const QByteArray bytes(text);
     std::free(text);
-    return bytes;
+    return EscapeCategories(bytes);
 }
 
 } // namespace MainM

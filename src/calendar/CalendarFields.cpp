@@ -21,7 +21,7 @@ QString tr(const char* text)
 QString WriteDescription(const ProjectDef& project)
 {
     QStringList lines;
-    const QString notes = ExpandStr(project.Description);
+    const QString notes = OutsideText(project.Description);
     if (!notes.isEmpty())
         lines << notes << QString();
     const QString weighting = ResolveWeighting(project.Weighting).trimmed();

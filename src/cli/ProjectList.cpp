@@ -3,6 +3,7 @@
 
 #include "list/DisplayList.h"
 #include "model/DayNumbers.h"
+#include "model/StoredText.h"
 #include "model/Tables.h"
 #include "model/Wording.h"
 
@@ -20,12 +21,10 @@ QList<ListedProject> OpenProjects()
     QList<ListedProject> listed;
     for (const qint16 id : ListedProjects()) {
         const ProjectDef& project = *FindProject(id);
-        listed << ListedProject{project.PName,
-                                project.Subject,
-                                CDate(project.DueDate),
-                                project.DaysToGo,
-                                ResolveDays(project.DaysToGo),
-                                ResolveWeighting(project.Weighting).trimmed()};
+        listed << ListedProject{
+            OutsideText(project.PName),    OutsideText(project.Subject),
+            CDate(project.DueDate),        project.DaysToGo,
+            ResolveDays(project.DaysToGo), ResolveWeighting(project.Weighting).trimmed()};
     }
     return listed;
 }

@@ -25,6 +25,11 @@ QString CompStr(const QString& text)
     return stored;
 }
 
+QString OutsideText(const QString& text)
+{
+    return ExpandStr(text).replace(QStringLiteral("''"), QStringLiteral("\""));
+}
+
 QString ExpandStr(const QString& text)
 {
     QString shown = text;

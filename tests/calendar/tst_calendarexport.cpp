@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calendar/CalendarExport.h"
+#include "calendar/CalendarImport.h"
 #include "model/DayNumbers.h"
 #include "model/Tables.h"
 #include "support/TestSupport.h"
@@ -84,7 +85,8 @@ private Q_SLOTS:
         QCOMPARE(essayItem[5], QStringLiteral("History"));
         QCOMPARE(essayItem[6], QStringLiteral("dodgerblue"));
         QCOMPARE(essayItem[9], QStringLiteral("-1 day, 0:00:00;-7 days, 0:00:00"));
-        QCOMPARE(essayItem[10], QStringLiteral("Two pages|Bring ''Hamlet''; and a pen||"
+        // The files' two apostrophes leave as the double quote they stand for.
+        QCOMPARE(essayItem[10], QStringLiteral("Two pages|Bring \"Hamlet\"; and a pen||"
                                                "Weighting: 20%|Class: Urgent"));
         const QStringList sketch = lines[2].split(u'\t');
         QCOMPARE(sketch[9], QStringLiteral("-1 day, 0:00:00")); // light work: a day before only
@@ -104,6 +106,53 @@ private Q_SLOTS:
         QCOMPARE(lines[3].split(u'\t')[7], QStringLiteral("9"));
         QCOMPARE(lines[3].split(u'\t')[8], QStringLiteral("COMPLETED"));
         QCOMPARE(lines[3].split(u'\t')[3], QStringLiteral("2027-03-07"));
+        // Task apps read one or another mark of completion; a task has no
+        // start, so its reminders count from the due date.
+        const QByteArray written = ExportCalendar(m_projects, m_options);
+        QCOMPARE(written.count("PERCENT-COMPLETE:100\r\n"), 1);
+        QCOMPARE(written.count("COMPLETED:20261212T090000Z\r\n"), 1);
+        QCOMPARE(written.count("TRIGGER;RELATED=END:-P1D\r\n"), 3);
+        QVERIFY(!written.contains("TRIGGER:"));
+    }
+
+    // Quotes, commas, semicolons and line breaks leave as typed: CATEGORIES
+    // with its commas escaped (a reader splits it there), however long the
+    // subject and wherever the line folds.
+    void textsLeaveAsTyped_data()
+    {
+        QTest::addColumn<QString>("subject"); // stored form
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("a comma") << "History, Modern"
+                                 << "History, Modern";
+        QTest::newRow("a semicolon and quotes") << "Art; ''Modern''"
+                                                << "Art; \"Modern\"";
+        QTest::newRow("long, folded")
+            << QString(QStringLiteral("Ä, ") + QString(70, u'x') + QStringLiteral(", é, ü"))
+            << QString(QStringLiteral("Ä, ") + QString(70, u'x') + QStringLiteral(", é, ü"));
+    }
+    void textsLeaveAsTyped()
+    {
+        QFETCH(QString, subject);
+        QFETCH(QString, shown);
+        AddSubjectEntry(MakeSubject(subject));
+        auto project = Add(QStringLiteral("Read ''Macbeth'', Act 1"), subject, ClassNormal, 5, 1);
+        project->Description = QStringLiteral("Scene 1|Scene 2, \"aloud\"");
+        const QByteArray written = ExportCalendar(m_projects, m_options);
+        QVERIFY(!written.contains("\xee\x80")); // no stand-in left
+        // The raw line, unfolded: its commas and semicolons escaped.
+        QByteArray unfolded = written;
+        unfolded.replace("\r\n ", "");
+        const qsizetype start = unfolded.indexOf("\r\nCATEGORIES:") + 2;
+        const QByteArray raw = unfolded.mid(start, unfolded.indexOf("\r\n", start) - start);
+        QByteArray escaped = shown.toUtf8();
+        escaped.replace(",", "\\,").replace(";", "\\;");
+        QCOMPARE(raw, "CATEGORIES:" + escaped);
+        const QStringList item = ReadBack(written).value(1).split(u'\t');
+        QCOMPARE(item.value(2), QStringLiteral("Read \"Macbeth\", Act 1"));
+        QVERIFY(item.value(10).startsWith(QStringLiteral("Scene 1|Scene 2, \"aloud\"||")));
+        // Read back by the planner, the subject is one, as typed.
+        const CalendarReading reading = ReadCalendar(written, QDate(2026, 12, 12));
+        QCOMPARE(reading.items.at(0).category, shown);
     }
 
     // A calendar that subscribes updates the item instead of adding another.

@@ -65,6 +65,27 @@ private Q_SLOTS:
         QCOMPARE(ExpandStr(stored), shown);
     }
 
+    // What other programs read: the double quote the files keep as two
+    // apostrophes, typed either way.
+    void outsideText_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("outside");
+        QTest::newRow("a double quote") << "Read \"Macbeth\""
+                                        << "Read \"Macbeth\"";
+        QTest::newRow("two apostrophes") << "Read ''Macbeth''"
+                                         << "Read \"Macbeth\"";
+        QTest::newRow("one apostrophe stays") << "Sam's essay"
+                                              << "Sam's essay";
+        QTest::newRow("a line break") << "a\nb, \"c\""
+                                      << "a\nb, \"c\"";
+    }
+    void outsideText()
+    {
+        QFETCH(QString, typed);
+        QTEST(OutsideText(CompStr(typed)), "outside");
+    }
+
     // The two forms are not inverses: a double quote comes back as two single
     // quotes, and a typed "|" as a line break.
     void aRoundTripKeepsBreaksButNotQuotes()
