@@ -101,6 +101,18 @@
         <source>No calendars kept in step yet</source>
         <translation>Noch keine Kalender abgeglichen</translation>
     </message>
+    <message>
+        <source>Refresh Now</source>
+        <translation>Jetzt lesen</translation>
+    </message>
+    <message>
+        <source>(last read %1)</source>
+        <translation>(zuletzt gelesen %1)</translation>
+    </message>
+    <message>
+        <source>(not read yet)</source>
+        <translation>(noch nicht gelesen)</translation>
+    </message>
 </context>
 <context>
     <name>DateBox</name>
@@ -322,8 +334,28 @@
         <translation>Der Kalender wird gelesen …</translation>
     </message>
     <message>
-        <source>deleted by you</source>
-        <translation>von Ihnen gelöscht</translation>
+        <source>left out by you</source>
+        <translation>von dir ausgelassen</translation>
+    </message>
+    <message>
+        <source>older than the one taken</source>
+        <translation>älter als die übernommene Fassung</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>new notes</source>
+        <translation>neue Notizen</translation>
+    </message>
+    <message>
+        <source>Course:</source>
+        <translation>Kurs:</translation>
+    </message>
+    <message>
+        <source>goes in:</source>
+        <translation>kommt in:</translation>
     </message>
 </context>
 <context>
@@ -657,10 +689,6 @@
         <translation>Der Kalender von %1 konnte nicht gelesen werden: %2.</translation>
     </message>
     <message>
-        <source>The calendar from %1: %2</source>
-        <translation>Der Kalender von %1: %2</translation>
-    </message>
-    <message>
         <source>(no title)</source>
         <translation>(ohne Titel)</translation>
     </message>
@@ -967,6 +995,50 @@
     <message>
         <source>&amp;Undo</source>
         <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>The calendar from %1 changed:</source>
+        <translation>Der Kalender von %1 hat sich geändert:</translation>
+    </message>
+    <message>
+        <source>%1 items are older than the versions taken before and were left as they are.</source>
+        <translation>%1 Einträge sind älter als die schon übernommenen Fassungen und blieben, wie sie sind.</translation>
+    </message>
+    <message>
+        <source>New: %1</source>
+        <translation>Neu: %1</translation>
+    </message>
+    <message>
+        <source>new notes</source>
+        <translation>neue Notizen</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 overdue</source>
+        <translation>%1 überfällig</translation>
+    </message>
+    <message>
+        <source>%1 today</source>
+        <translation>%1 heute</translation>
+    </message>
+    <message>
+        <source>%1 tomorrow</source>
+        <translation>%1 morgen</translation>
+    </message>
+    <message>
+        <source>%1 in %2 days</source>
+        <translation>%1 in %2 Tagen</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>und %1 weitere</translation>
+    </message>
+    <message>
+        <source>%1 deadlines need you</source>
+        <translation>%1 Abgaben brauchen dich</translation>
     </message>
 </context>
 <context>

@@ -101,6 +101,18 @@
         <source>No calendars kept in step yet</source>
         <translation>Aún no hay calendarios sincronizados</translation>
     </message>
+    <message>
+        <source>Refresh Now</source>
+        <translation>Leer ahora</translation>
+    </message>
+    <message>
+        <source>(last read %1)</source>
+        <translation>(leído por última vez %1)</translation>
+    </message>
+    <message>
+        <source>(not read yet)</source>
+        <translation>(aún no leído)</translation>
+    </message>
 </context>
 <context>
     <name>DateBox</name>
@@ -322,8 +334,28 @@
         <translation>Leyendo el calendario…</translation>
     </message>
     <message>
-        <source>deleted by you</source>
-        <translation>eliminado por usted</translation>
+        <source>left out by you</source>
+        <translation>descartado por ti</translation>
+    </message>
+    <message>
+        <source>older than the one taken</source>
+        <translation>más antiguo que la versión tomada</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>new notes</source>
+        <translation>notas nuevas</translation>
+    </message>
+    <message>
+        <source>Course:</source>
+        <translation>Curso:</translation>
+    </message>
+    <message>
+        <source>goes in:</source>
+        <translation>va en:</translation>
     </message>
 </context>
 <context>
@@ -657,10 +689,6 @@
         <translation>No se pudo leer el calendario de %1: %2.</translation>
     </message>
     <message>
-        <source>The calendar from %1: %2</source>
-        <translation>El calendario de %1: %2</translation>
-    </message>
-    <message>
         <source>(no title)</source>
         <translation>(sin título)</translation>
     </message>
@@ -967,6 +995,50 @@
     <message>
         <source>&amp;Undo</source>
         <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>The calendar from %1 changed:</source>
+        <translation>El calendario de %1 ha cambiado:</translation>
+    </message>
+    <message>
+        <source>%1 items are older than the versions taken before and were left as they are.</source>
+        <translation>%1 elementos son más antiguos que las versiones ya tomadas y se dejaron como estaban.</translation>
+    </message>
+    <message>
+        <source>New: %1</source>
+        <translation>Nuevo: %1</translation>
+    </message>
+    <message>
+        <source>new notes</source>
+        <translation>notas nuevas</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 overdue</source>
+        <translation>%1 vencido</translation>
+    </message>
+    <message>
+        <source>%1 today</source>
+        <translation>%1 hoy</translation>
+    </message>
+    <message>
+        <source>%1 tomorrow</source>
+        <translation>%1 mañana</translation>
+    </message>
+    <message>
+        <source>%1 in %2 days</source>
+        <translation>%1 en %2 días</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>y %1 más</translation>
+    </message>
+    <message>
+        <source>%1 deadlines need you</source>
+        <translation>%1 entregas te necesitan</translation>
     </message>
 </context>
 <context>

@@ -101,6 +101,18 @@
         <source>No calendars kept in step yet</source>
         <translation>Aucun calendrier tenu à jour</translation>
     </message>
+    <message>
+        <source>Refresh Now</source>
+        <translation>Relire</translation>
+    </message>
+    <message>
+        <source>(last read %1)</source>
+        <translation>(lu le %1)</translation>
+    </message>
+    <message>
+        <source>(not read yet)</source>
+        <translation>(pas encore lu)</translation>
+    </message>
 </context>
 <context>
     <name>DateBox</name>
@@ -322,8 +334,28 @@
         <translation>Lecture du calendrier…</translation>
     </message>
     <message>
-        <source>deleted by you</source>
-        <translation>supprimé par vous</translation>
+        <source>left out by you</source>
+        <translation>écarté par vous</translation>
+    </message>
+    <message>
+        <source>older than the one taken</source>
+        <translation>plus ancien que la version prise</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>new notes</source>
+        <translation>nouvelles notes</translation>
+    </message>
+    <message>
+        <source>Course:</source>
+        <translation>Cours :</translation>
+    </message>
+    <message>
+        <source>goes in:</source>
+        <translation>va dans :</translation>
     </message>
 </context>
 <context>
@@ -657,10 +689,6 @@
         <translation>Le calendrier de %1 n&apos;a pas pu être lu : %2.</translation>
     </message>
     <message>
-        <source>The calendar from %1: %2</source>
-        <translation>Le calendrier de %1 : %2</translation>
-    </message>
-    <message>
         <source>(no title)</source>
         <translation>(sans titre)</translation>
     </message>
@@ -967,6 +995,50 @@
     <message>
         <source>&amp;Undo</source>
         <translation>&amp;Annuler la suppression</translation>
+    </message>
+    <message>
+        <source>The calendar from %1 changed:</source>
+        <translation>Le calendrier de %1 a changé :</translation>
+    </message>
+    <message>
+        <source>%1 items are older than the versions taken before and were left as they are.</source>
+        <translation>%1 éléments sont plus anciens que les versions déjà prises et sont restés tels quels.</translation>
+    </message>
+    <message>
+        <source>New: %1</source>
+        <translation>Nouveau : %1</translation>
+    </message>
+    <message>
+        <source>new notes</source>
+        <translation>nouvelles notes</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 overdue</source>
+        <translation>%1 en retard</translation>
+    </message>
+    <message>
+        <source>%1 today</source>
+        <translation>%1 aujourd’hui</translation>
+    </message>
+    <message>
+        <source>%1 tomorrow</source>
+        <translation>%1 demain</translation>
+    </message>
+    <message>
+        <source>%1 in %2 days</source>
+        <translation>%1 dans %2 jours</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>et %1 de plus</translation>
+    </message>
+    <message>
+        <source>%1 deadlines need you</source>
+        <translation>%1 échéances vous attendent</translation>
     </message>
 </context>
 <context>

@@ -10,7 +10,9 @@
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
+#include <QTextDocumentFragment>
 #include <QTimeZone>
 
 #include <algorithm>
@@ -168,6 +170,66 @@ icaltimetype NextOccurrence(icalcomponent* item, const icaltimetype& start, cons
     return chosen;
 }
 
+// The parameter's value, or empty.
+QString Parameter(icalproperty* property, const char* name)
+{
+    for (icalparameter* parameter = icalproperty_get_first_parameter(property, ICAL_ANY_PARAMETER);
+         parameter; parameter = icalproperty_get_next_parameter(property, ICAL_ANY_PARAMETER)) {
+        const char* text = icalparameter_as_ical_string(parameter);
+        const QString pair = Text(text);
+        if (pair.section(u'=', 0, 0).compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+            return pair.section(u'=', 1).remove(u'"');
+    }
+    return {};
+}
+
+// The description as the item's author meant it shown: the HTML one when
+// the plain one is missing.
+QString Description(icalcomponent* item)
+{
+    const QString plain = Text(icalcomponent_get_description(item));
+    if (!plain.trimmed().isEmpty())
+        return plain;
+    for (icalproperty* property = icalcomponent_get_first_property(item, ICAL_X_PROPERTY); property;
+         property = icalcomponent_get_next_property(item, ICAL_X_PROPERTY)) {
+        if (qstricmp(icalproperty_get_x_name(property), "X-ALT-DESC") == 0
+            && Parameter(property, "FMTTYPE")
+                       .compare(QLatin1String("text/html"), Qt::CaseInsensitive)
+                   == 0)
+            return PlainNotes(Text(icalproperty_get_x(property)));
+    }
+    return plain;
+}
+
+// "Essay 1 [HIST119-2023]": the title, and the course code.
+std::pair<QString, QString> TitleAndCourse(const QString& summary)
+{
+    static const QRegularExpression bracketed(QStringLiteral(R"(^(.*\S)\s*\[([^\[\]]+)\]\s*$)"));
+    const QRegularExpressionMatch match = bracketed.match(summary);
+    if (!match.hasMatch())
+        return {summary, {}};
+    return {match.captured(1), match.captured(2).trimmed()};
+}
+
+// When the item was last revised: LAST-MODIFIED, else DTSTAMP, in UTC.
+QDateTime Revised(icalcomponent* item)
+{
+    for (const icalproperty_kind kind : {ICAL_LASTMODIFIED_PROPERTY, ICAL_DTSTAMP_PROPERTY}) {
+        icalproperty* property = icalcomponent_get_first_property(item, kind);
+        if (!property)
+            continue;
+        const icaltimetype time = kind == ICAL_LASTMODIFIED_PROPERTY
+                                      ? icalproperty_get_lastmodified(property)
+                                      : icalproperty_get_dtstamp(property);
+        if (icaltime_is_null_time(time) || !icaltime_is_valid_time(time))
+            continue;
+        const time_t moment = icaltime_as_timet_with_zone(
+            time, time.zone ? time.zone : icaltimezone_get_utc_timezone());
+        return QDateTime::fromSecsSinceEpoch(qint64(moment), QTimeZone::utc());
+    }
+    return {};
+}
+
 // libical gives each value of a list as a property of its own.
 QString FirstCategory(icalcomponent* item)
 {
@@ -186,6 +248,8 @@ std::optional<CalendarItem> ItemOf(icalcomponent* item, const QDate& today,
         return std::nullopt;
     CalendarItem read;
     read.name = Text(icalcomponent_get_summary(item)).trimmed();
+    read.sequence = std::max(0, icalcomponent_get_sequence(item));
+    read.revised = Revised(item);
     read.recurrenceId = PropertyText(item, ICAL_RECURRENCEID_PROPERTY);
     read.uid = Text(icalcomponent_get_uid(item));
     read.due = LocalDate(read.recurrenceId.isEmpty()
@@ -205,13 +269,17 @@ std::optional<CalendarItem> ItemOf(icalcomponent* item, const QDate& today,
     read.category = XProperty(item, SubjectProperty);
     if (read.category.isEmpty())
         read.category = FirstCategory(item);
+    if (read.category.isEmpty())
+        std::tie(read.name, read.category) = TitleAndCourse(read.name);
     if (const QString colour = PropertyText(item, ICAL_COLOR_PROPERTY); !colour.isEmpty())
         read.colour = QColor::fromString(colour);
     read.cancelled = icalcomponent_get_status(item) == ICAL_STATUS_CANCELLED;
-    DescriptionFields fields =
-        ReadDescription(Text(icalcomponent_get_description(item)),
-                        XProperty(item, WeightingProperty), XProperty(item, ClassProperty));
-    read.notes = fields.notes;
+    DescriptionFields fields = ReadDescription(
+        Description(item), XProperty(item, WeightingProperty), XProperty(item, ClassProperty));
+    read.notes = fields.weighting ? fields.notes : PlainNotes(fields.notes);
+    const QString url = PropertyText(item, ICAL_URL_PROPERTY).trimmed();
+    if (!url.isEmpty() && !read.notes.contains(url))
+        read.notes += (read.notes.isEmpty() ? QString() : QStringLiteral("\n")) + url;
     read.weighting = fields.weighting;
     read.classV = fields.classV;
     if (!read.classV && icalcomponent_get_status(item) == ICAL_STATUS_COMPLETED)
@@ -265,6 +333,26 @@ bool TameZones(icalcomponent* calendar)
 }
 
 } // namespace
+
+QString PlainNotes(const QString& description)
+{
+    static const QRegularExpression markup(
+        QStringLiteral(
+            R"(<(p|br|div|ul|ol|li|a|b|i|u|em|strong|span|html|body|h[1-6]|table|tr|td)\b[^>]*>)"),
+        QRegularExpression::CaseInsensitiveOption);
+    if (!description.contains(markup))
+        return description;
+    // List items lose their bullets on the way: they are put back.
+    QString html = description;
+    static const QRegularExpression item(QStringLiteral(R"(<li\b[^>]*>)"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    html.replace(item, QStringLiteral("<li>• "));
+    QString text = QTextDocumentFragment::fromHtml(html).toPlainText();
+    text.replace(QChar::Nbsp, u' ');
+    static const QRegularExpression blankLines(QStringLiteral(R"(\n[ \t]*(\n[ \t]*)+)"));
+    text.replace(blankLines, QStringLiteral("\n"));
+    return text.trimmed();
+}
 
 QString RefusalOf(const QByteArray& bytes)
 {

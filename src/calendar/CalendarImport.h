@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QColor>
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 
 #include <optional>
@@ -40,6 +41,10 @@ struct CalendarItem
     std::optional<qint32> weighting;
     std::optional<qint16> classV;
     bool cancelled = false;
+    // Which version of the item this is: its SEQUENCE, then when it was
+    // last revised (LAST-MODIFIED, else DTSTAMP; invalid when neither).
+    int sequence = 0;
+    QDateTime revised;
     friend bool operator==(const CalendarItem&, const CalendarItem&) = default;
 };
 
@@ -54,7 +59,15 @@ struct CalendarReading
 // are past). Times in UTC or a named zone are taken on the user's local
 // date; floating times and dates are taken as they stand. A zone that the
 // system knows by its name is the system's, whatever the calendar says.
+// Notes are plain text (an HTML description is read as HTML), followed by
+// the item's web address. Without categories, a course code at the end of
+// the title in square brackets, as learning platforms put it, is taken for
+// the category.
 CalendarReading ReadCalendar(const QByteArray& bytes, const QDate& today);
+
+// A description as plain text: HTML read as a browser would show it, with
+// paragraphs and list items on lines of their own; plain text as it is.
+QString PlainNotes(const QString& description);
 
 // Why the calendar's text is not given to libical at all, or nothing.
 QString RefusalOf(const QByteArray& text);

@@ -6,8 +6,11 @@
 #include "model/StoredText.h"
 #include "widgets/Controls.h"
 
+#include "platform/Dialogs.h"
+
 #include <QDir>
 #include <QListWidget>
+#include <QLocale>
 #include <QPushButton>
 
 CalendarLinksBox::CalendarLinksBox(QWidget* parent, const QRect& geometry)
@@ -16,13 +19,16 @@ CalendarLinksBox::CalendarLinksBox(QWidget* parent, const QRect& geometry)
                        {0, 0, geometry.width() - 90, geometry.height()}))
     , RemoveBut(Placed(new QPushButton(tr("Remove"), this), "RemoveBut",
                        {geometry.width() - 84, 0, 84, 22}))
+    , RefreshBut(Placed(new QPushButton(tr("Refresh Now"), this), "RefreshBut",
+                        {geometry.width() - 84, 26, 84, 22}))
 {
     setObjectName(QStringLiteral("LinksBox"));
     setGeometry(geometry);
     RemoveBut->setAutoDefault(false);
+    RefreshBut->setAutoDefault(false);
     connect(RemoveBut, &QPushButton::clicked, this, &CalendarLinksBox::RemoveBut_Action);
-    connect(LinksList, &QListWidget::currentRowChanged, this,
-            [this](int row) { RemoveBut->setEnabled(row >= 0); });
+    connect(RefreshBut, &QPushButton::clicked, this, &CalendarLinksBox::RefreshBut_Action);
+    connect(LinksList, &QListWidget::currentRowChanged, this, &CalendarLinksBox::Selected);
     Refresh();
 }
 
@@ -31,14 +37,23 @@ void CalendarLinksBox::Refresh()
     LinksList->clear();
     for (const MainM::CalendarLink& link : MainM::CalendarLinks) {
         const bool kept = link.kind == MainM::CalendarLink::Kind::KeptExport;
-        const QString subject = link.subject.isEmpty() ? tr("all subjects") : MainM::ExpandStr(link.subject);
+        const QString subject =
+            link.subject.isEmpty() ? tr("all subjects") : MainM::ExpandStr(link.subject);
         QString text = kept ? tr("Written at every change: %1 (%2)")
                                   .arg(QDir::toNativeSeparators(link.address), subject)
                             : tr("Read every day: %1").arg(MainM::ShownAddress(link.address));
+        if (!kept)
+            text += u' '
+                    + (link.lastRead.isValid()
+                           ? tr("(last read %1)")
+                                 .arg(QLocale().toString(link.lastRead.toLocalTime(),
+                                                         QLocale::ShortFormat))
+                           : tr("(not read yet)"));
         auto* item = new QListWidgetItem(text, LinksList);
         item->setToolTip(link.lastProblem.isEmpty() ? text : text + u'\n' + link.lastProblem);
     }
-    RemoveBut->setEnabled(false);
+    const int row = LinksList->currentRow();
+    Selected(row);
     if (LinksList->count() == 0)
         new QListWidgetItem(tr("No calendars kept in step yet"), LinksList);
     LinksList->setEnabled(!MainM::CalendarLinks.empty());
@@ -51,4 +66,30 @@ void CalendarLinksBox::RemoveBut_Action()
         return;
     MainM::RemoveLink(MainM::CalendarLinks[size_t(row)]);
     Refresh();
+}
+
+void CalendarLinksBox::Selected(int row)
+{
+    const bool link = row >= 0 && row < int(MainM::CalendarLinks.size());
+    RemoveBut->setEnabled(link && m_reading == 0);
+    RefreshBut->setEnabled(link && m_reading == 0
+                           && MainM::CalendarLinks[size_t(row)].kind
+                                  == MainM::CalendarLink::Kind::Subscription);
+}
+
+void CalendarLinksBox::RefreshBut_Action()
+{
+    const int row = LinksList->currentRow();
+    if (row < 0 || row >= int(MainM::CalendarLinks.size()))
+        return;
+    ++m_reading;
+    Selected(row);
+    MainM::RefreshSubscription(
+        MainM::CalendarLinks[size_t(row)], this, [this] { Q_EMIT ProjectsChanged(); },
+        platform::ShowNotice,
+        [this, row] {
+            --m_reading;
+            Refresh();
+            LinksList->setCurrentRow(row);
+        });
 }

@@ -21,6 +21,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QScopeGuard>
 
 namespace MainM {
 
@@ -58,6 +59,16 @@ void Report(const CalendarLink& link, const QString& problem, const TellUser& te
     }
     if (!problem.isEmpty() && tell)
         tell(problem);
+}
+
+// When the subscription was last read and imported, for the user to see.
+void NoteRead(const CalendarLink& link)
+{
+    for (CalendarLink& kept : CalendarLinks) {
+        if (kept.kind == link.kind && kept.address == link.address)
+            kept.lastRead = QDateTime::currentDateTimeUtc();
+    }
+    SaveCalendarLinks();
 }
 
 } // namespace
@@ -198,12 +209,37 @@ void RewriteKeptExports(const TellUser& tell)
     }
 }
 
-void RefreshSubscriptions(QObject* context, std::function<void()> changed, TellUser tell)
+void RefreshSubscriptions(QObject* context, std::function<void()> changed, TellUser tell,
+                          std::function<void()> done)
 {
+    std::vector<CalendarLink> subscriptions;
     for (const CalendarLink& link : CalendarLinks) {
-        if (link.kind != CalendarLink::Kind::Subscription)
-            continue;
-        FetchCalendar(link.address, context, [link, changed, tell](const FetchedCalendar& fetched) {
+        if (link.kind == CalendarLink::Kind::Subscription)
+            subscriptions.push_back(link);
+    }
+    if (subscriptions.empty()) {
+        if (done)
+            done();
+        return;
+    }
+    auto left = std::make_shared<size_t>(subscriptions.size());
+    for (const CalendarLink& link : subscriptions) {
+        RefreshSubscription(link, context, changed, tell, [left, done] {
+            if (--*left == 0 && done)
+                done();
+        });
+    }
+}
+
+void RefreshSubscription(const CalendarLink& link, QObject* context, std::function<void()> changed,
+                         TellUser tell, std::function<void()> done)
+{
+    FetchCalendar(
+        link.address, context, [link, changed, tell, done](const FetchedCalendar& fetched) {
+            const auto finish = qScopeGuard([&done] {
+                if (done)
+                    done();
+            });
             const auto problem = [&link](const QString& reason) {
                 return tr("The calendar from %1 could not be read: %2.")
                     .arg(ShownAddress(link.address), reason);
@@ -217,16 +253,16 @@ void RefreshSubscriptions(QObject* context, std::function<void()> changed, TellU
             Report(link, run.error.isEmpty() ? QString() : problem(run.error), tell);
             if (!run.error.isEmpty())
                 return;
+            NoteRead(link);
             const ImportOutcome& outcome = run.outcome;
             if (outcome.added || outcome.updated || !outcome.newSubjects.isEmpty()) {
                 if (changed)
                     changed();
             }
-            if ((!outcome.cancelled.isEmpty() || !outcome.vanished.isEmpty()) && tell)
-                tell(tr("The calendar from %1: %2")
-                         .arg(ShownAddress(link.address), ImportSummary(outcome)));
+            if (const QString summary = RefreshSummary(outcome); !summary.isEmpty() && tell)
+                tell(tr("The calendar from %1 changed:").arg(ShownAddress(link.address)) + u'\n'
+                     + summary);
         });
-    }
 }
 
 } // namespace MainM

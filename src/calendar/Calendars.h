@@ -63,8 +63,13 @@ void RemoveLink(const CalendarLink& link);
 void RewriteKeptExports(const TellUser& tell);
 
 // Reads every subscription again in the background and imports it; calls
-// `changed` once the tables changed. What went wrong is told once, and so
-// are items gone from the calendar or cancelled.
-void RefreshSubscriptions(QObject* context, std::function<void()> changed, TellUser tell);
+// `changed` once the tables changed, and `done` when every one is read or
+// failed. What went wrong is told once; what a refresh changed is told,
+// item by item, and so are items gone from the calendar or cancelled.
+void RefreshSubscriptions(QObject* context, std::function<void()> changed, TellUser tell,
+                          std::function<void()> done = {});
+// The same for one subscription.
+void RefreshSubscription(const CalendarLink& link, QObject* context, std::function<void()> changed,
+                         TellUser tell, std::function<void()> done = {});
 
 } // namespace MainM

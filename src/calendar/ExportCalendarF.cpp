@@ -18,8 +18,9 @@
 ExportCalendarF::ExportCalendarF()
     : Dialog(tr("Export Calendar"), {420, 318}, CloseBox::Shown)
     , SubjectCmb(Placed(new QComboBox(this), "SubjectCmb", {90, 10, 320, 22}))
-    , EventsOpt(Placed(new QRadioButton(tr("Events: for Google Calendar, Outlook and phones"), this),
-                       "EventsOpt", {10, 44, 400, 20}))
+    , EventsOpt(
+          Placed(new QRadioButton(tr("Events: for Google Calendar, Outlook and phones"), this),
+                 "EventsOpt", {10, 44, 400, 20}))
     , TasksOpt(Placed(new QRadioButton(tr("Tasks (to-dos): for task apps and Thunderbird"), this),
                       "TasksOpt", {10, 66, 400, 20}))
     , KeepChk(Placed(new QCheckBox(tr("Write the file again whenever a project changes"), this),
@@ -68,6 +69,6 @@ void ExportCalendarF::ExportBut_Action()
         return;
     }
     if (KeepChk->isChecked())
-        MainM::KeepLink({MainM::CalendarLink::Kind::KeptExport, path, subject, tasks, {}});
+        MainM::KeepLink({MainM::CalendarLink::Kind::KeptExport, path, subject, tasks, {}, {}});
     accept();
 }

@@ -39,11 +39,33 @@ QString StatusWord(const MainM::ImportCandidate& candidate)
     case Status::Cancelled:
         return ImportCalendarF::tr("cancelled");
     case Status::Declined:
-        return ImportCalendarF::tr("deleted by you");
+        return ImportCalendarF::tr("left out by you");
+    case Status::Older:
+        return ImportCalendarF::tr("older than the one taken");
     case Status::New:
         break;
     }
     return candidate.past ? ImportCalendarF::tr("past") : ImportCalendarF::tr("new");
+}
+
+// "old → new" where the import changes a field, else the value.
+QString Shown(const QString& before, const QString& after)
+{
+    return before == after ? after : ImportCalendarF::tr("%1 → %2").arg(before, after);
+}
+
+QStringList Columns(const MainM::ImportCandidate& candidate)
+{
+    if (candidate.status != MainM::ImportCandidate::Status::Changed)
+        return {candidate.item.name, MainM::CDate(MainM::DayNumberOf(candidate.item.due)),
+                MainM::ExpandStr(candidate.subject), StatusWord(candidate)};
+    const MainM::HeldProject& before = candidate.before;
+    const MainM::HeldProject& after = candidate.after;
+    const bool newNotes = before.notes != after.notes;
+    return {Shown(MainM::ExpandStr(before.name), MainM::ExpandStr(after.name)),
+            Shown(MainM::CDate(before.dueDate), MainM::CDate(after.dueDate)),
+            Shown(MainM::ExpandStr(before.subject), MainM::ExpandStr(after.subject)),
+            newNotes ? ImportCalendarF::tr("new notes") : StatusWord(candidate)};
 }
 
 } // namespace
@@ -56,7 +78,9 @@ ImportCalendarF::ImportCalendarF()
     , StatusLbl(AddLabel("StatusLbl", QString(), {10, 58, 450, 20}))
     , WorkBar(Placed(new QProgressBar(this), "WorkBar", {470, 60, 100, 16}))
     , SubjectCmb(Placed(new QComboBox(this), "SubjectCmb", {300, 82, 270, 24}))
-    , ItemsList(Placed(new QTreeWidget(this), "ItemsList", {10, 112, 560, 200}))
+    , ItemsList(Placed(new QTreeWidget(this), "ItemsList", {10, 112, 560, 170}))
+    , CourseCmb(Placed(new QComboBox(this), "CourseCmb", {70, 288, 230, 24}))
+    , CourseSubjectCmb(Placed(new QComboBox(this), "CourseSubjectCmb", {362, 288, 208, 24}))
     , NewSubjectsLbl(AddLabel("NewSubjectsLbl", QString(), {10, 316, 560, 20}))
     , SubscribeChk(Placed(new QCheckBox(tr("Read this web address again every day"), this),
                           "SubscribeChk", {10, 340, 560, 20}))
@@ -67,6 +91,8 @@ ImportCalendarF::ImportCalendarF()
     AddLabel("SourceLbl", tr("A calendar file, or a web address (http, https, webcal):"),
              {10, 8, 560, 20});
     AddLabel("SubjectLbl", tr("Subject for items that name none:"), {10, 82, 288, 24});
+    AddLabel("CourseLbl", tr("Course:"), {10, 288, 58, 24});
+    AddLabel("CourseSubjectLbl", tr("goes in:"), {306, 288, 54, 24});
     ItemsList->setHeaderLabels({tr("Project"), tr("Due"), tr("Subject"), QString()});
     ItemsList->setRootIsDecorated(false);
     ItemsList->header()->setStretchLastSection(false);
@@ -80,6 +106,12 @@ ImportCalendarF::ImportCalendarF()
     connect(ReadBut, &QPushButton::clicked, this, &ImportCalendarF::ReadBut_Action);
     connect(SourceTxt, &QLineEdit::returnPressed, this, &ImportCalendarF::ReadBut_Action);
     connect(SubjectCmb, &QComboBox::currentTextChanged, this, &ImportCalendarF::SubjectCmb_Change);
+    connect(CourseCmb, &QComboBox::currentTextChanged, this, &ImportCalendarF::CourseCmb_Change);
+    connect(CourseSubjectCmb->lineEdit(), &QLineEdit::editingFinished, this,
+            &ImportCalendarF::CourseSubjectCmb_Change);
+    connect(CourseSubjectCmb, &QComboBox::activated, this,
+            &ImportCalendarF::CourseSubjectCmb_Change);
+    connect(LinksBox, &CalendarLinksBox::ProjectsChanged, this, [] { MainM::DisplayList(); });
     connect(ItemsList, &QTreeWidget::itemChanged, this, &ImportCalendarF::ItemsList_Change);
     connect(ImportBut, &QPushButton::clicked, this, &ImportCalendarF::ImportBut_Action);
     connect(CloseBut, &QPushButton::clicked, this, &QDialog::reject);
@@ -95,8 +127,15 @@ void ImportCalendarF::Open()
     CentreOnScreen();
     SubjectCmb->setEditable(true);
     SubjectCmb->addItem(MainM::DefaultImportSubject());
-    for (qint32 i = 0; i <= MainM::SubjectCount; ++i)
+    CourseSubjectCmb->setEditable(true);
+    CourseSubjectCmb->setInsertPolicy(QComboBox::NoInsert);
+    CourseSubjectCmb->addItem(QString());
+    for (qint32 i = 0; i <= MainM::SubjectCount; ++i) {
         SubjectCmb->addItem(MainM::ExpandStr(MainM::Subjects[size_t(i)]->SName));
+        CourseSubjectCmb->addItem(MainM::ExpandStr(MainM::Subjects[size_t(i)]->SName));
+    }
+    m_courses = MainM::CourseSubjects;
+    ShowCourses();
     SubscribeChk->setEnabled(false);
     ImportBut->setEnabled(false);
 }
@@ -132,6 +171,7 @@ void ImportCalendarF::ReadSource(const QString& source)
     }
     ShowStatus(tr("Reading the calendar from %1…").arg(MainM::ShownAddress(source)), false);
     ReadBut->setEnabled(false);
+    m_working = true;
     MainM::FetchCalendar(source, this, [this, source](const MainM::FetchedCalendar& fetched) {
         ReadBut->setEnabled(true);
         Take(source, fetched.bytes, fetched.error);
@@ -168,8 +208,10 @@ void ImportCalendarF::StartWork(const std::optional<QByteArray>& bytes)
     const MainM::CalendarReading reading = m_reading;
     // Setting a new future drops the old one's result: only the newest is
     // shown.
-    m_work.setFuture(QtConcurrent::run([bytes, reading, store = MainM::ViewOfStore(),
-                                        source = m_source, subject = FallbackSubject(), today]() {
+    MainM::StoreView view = MainM::ViewOfStore();
+    view.courses = m_courses;
+    m_work.setFuture(QtConcurrent::run([bytes, reading, store = std::move(view), source = m_source,
+                                        subject = FallbackSubject(), today]() {
         if (bytes)
             return MainM::ReadAndPlan(*bytes, store, source, subject, today, false);
         return MainM::PlannedImport{reading, MainM::PlanImport(reading, store, source, subject,
@@ -192,7 +234,49 @@ void ImportCalendarF::Planned(const MainM::PlannedImport& planned)
         return;
     }
     SubscribeChk->setEnabled(MainM::IsWebAddress(m_source));
+    ShowCourses();
     ShowPlan();
+}
+
+void ImportCalendarF::ShowCourses()
+{
+    QStringList courses;
+    for (const MainM::CalendarItem& item : m_reading.items) {
+        if (!item.category.isEmpty() && !courses.contains(item.category))
+            courses << item.category;
+    }
+    const QString current = CourseCmb->currentText();
+    {
+        const QSignalBlocker quiet(CourseCmb);
+        CourseCmb->clear();
+        CourseCmb->addItems(courses);
+        CourseCmb->setCurrentIndex(std::max<int>(0, int(courses.indexOf(current))));
+    }
+    CourseCmb->setEnabled(!courses.isEmpty());
+    CourseSubjectCmb->setEnabled(!courses.isEmpty());
+    CourseCmb_Change();
+}
+
+void ImportCalendarF::CourseCmb_Change()
+{
+    const QString chosen = MainM::CourseSubjectOf(m_courses, m_source, CourseCmb->currentText());
+    CourseSubjectCmb->setEditText(MainM::ExpandStr(chosen));
+}
+
+void ImportCalendarF::CourseSubjectCmb_Change()
+{
+    const QString course = CourseCmb->currentText();
+    if (course.isEmpty())
+        return;
+    const QString subject = MainM::CompStr(CourseSubjectCmb->currentText().trimmed());
+    if (subject == MainM::CourseSubjectOf(m_courses, m_source, course))
+        return;
+    std::erase_if(m_courses, [&](const MainM::CourseSubject& chosen) {
+        return chosen.source == m_source && chosen.course == course;
+    });
+    if (!subject.isEmpty())
+        m_courses.push_back({m_source, course, subject});
+    StartWork(std::nullopt);
 }
 
 void ImportCalendarF::SubjectCmb_Change()
@@ -207,9 +291,7 @@ void ImportCalendarF::ShowPlan()
     const QSignalBlocker quiet(ItemsList);
     ItemsList->clear();
     for (const MainM::ImportCandidate& candidate : m_plan.candidates) {
-        auto* row = new QTreeWidgetItem(
-            ItemsList, {candidate.item.name, MainM::CDate(MainM::DayNumberOf(candidate.item.due)),
-                        MainM::ExpandStr(candidate.subject), StatusWord(candidate)});
+        auto* row = new QTreeWidgetItem(ItemsList, Columns(candidate));
         const bool choosable = candidate.status == MainM::ImportCandidate::Status::New
                                || candidate.status == MainM::ImportCandidate::Status::Changed
                                || candidate.status == MainM::ImportCandidate::Status::Declined;
@@ -245,13 +327,15 @@ void ImportCalendarF::ItemsList_Change()
 
 void ImportCalendarF::ImportBut_Action()
 {
+    MainM::CourseSubjects = m_courses; // saved with the import
     const MainM::CalendarImportRun run = MainM::SaveImport(m_plan);
     if (SubscribeChk->isEnabled() && SubscribeChk->isChecked())
         MainM::KeepLink({MainM::CalendarLink::Kind::Subscription,
                          m_source,
                          MainM::CompStr(SubjectCmb->currentText().trimmed()),
                          false,
-                         {}});
+                         {},
+                         QDateTime::currentDateTimeUtc()});
     MainM::DisplayList();
     accept();
     platform::ShowNotice(MainM::ImportSummary(run.outcome));

@@ -19,8 +19,10 @@ class QPushButton;
 class QTreeWidget;
 
 // A calendar file or web address read and shown before anything changes:
-// which items become projects, which update one, which the planner holds
-// already, and the subjects that will be made. The user ticks, then imports.
+// which items become projects, which update one (old → new), which the
+// planner holds already, and the subjects that will be made. The user
+// ticks, gives the calendar's course codes subjects of their own, then
+// imports.
 // Reading and planning run away from the window's thread, with a bar that
 // shows the work going on.
 class ImportCalendarF : public Dialog
@@ -37,6 +39,8 @@ public:
     QProgressBar* WorkBar;
     QComboBox* SubjectCmb;
     QTreeWidget* ItemsList;
+    QComboBox* CourseCmb;        // the calendar's course codes
+    QComboBox* CourseSubjectCmb; // the subject the chosen one goes in
     QLabel* NewSubjectsLbl;
     QCheckBox* SubscribeChk;
     CalendarLinksBox* LinksBox;
@@ -53,6 +57,8 @@ private:
     void ChooseBut_Action();
     void ReadBut_Action();
     void SubjectCmb_Change();
+    void CourseCmb_Change();
+    void CourseSubjectCmb_Change();
     void ItemsList_Change();
     void ImportBut_Action();
 
@@ -63,11 +69,14 @@ private:
     void Planned(const MainM::PlannedImport& planned);
     QString FallbackSubject() const;
     void ShowPlan();
+    void ShowCourses();
     void ShowStatus(const QString& text, bool problem);
 
     QString m_source;
     MainM::CalendarReading m_reading;
     MainM::ImportPlan m_plan;
+    // The subjects chosen for course codes, kept when the user imports.
+    std::vector<MainM::CourseSubject> m_courses;
     QFutureWatcher<MainM::PlannedImport> m_work;
     bool m_working = false; // until its result is shown
 };

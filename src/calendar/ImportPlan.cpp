@@ -6,6 +6,7 @@
 #include "model/Tables.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 #include <algorithm>
 
@@ -34,6 +35,41 @@ StoredFields FieldsOf(const ImportCandidate& candidate)
         name = tr("(no title)");
     return {name, DayNumberOf(candidate.item.due), candidate.subject,
             CompStr(candidate.item.notes)};
+}
+
+HeldProject HeldOf(const StoredFields& fields, qint16 id)
+{
+    return {id, fields.name, fields.dueDate, fields.subject, fields.notes};
+}
+
+// The calendar's own versions: SEQUENCE first, then when it was revised.
+// Without versions on either side, neither is older.
+bool IsOlder(const CalendarItem& item, const CalendarOrigin& origin)
+{
+    if (item.sequence != origin.sequence)
+        return item.sequence < origin.sequence;
+    return item.revised.isValid() && origin.revised.isValid() && item.revised < origin.revised;
+}
+
+void TakeVersion(CalendarOrigin& origin, const CalendarItem& item)
+{
+    origin.sequence = item.sequence;
+    origin.revised = item.revised;
+}
+
+QString SubjectOf(const CalendarItem& item, const StoreView& store, const QString& source,
+                  const QString& fallback)
+{
+    if (item.category.isEmpty())
+        return fallback;
+    QString subject = CourseSubjectOf(store.courses, source, item.category);
+    if (subject.isEmpty())
+        subject = CompStr(item.category);
+    for (const QString& known : store.subjects) {
+        if (known.compare(subject, Qt::CaseInsensitive) == 0)
+            return known;
+    }
+    return subject;
 }
 
 // An ID is given again once its project has left the list, so a record
@@ -149,7 +185,9 @@ CalendarOrigin OriginOf(const ImportCandidate& candidate, const QString& source,
             fields.name,
             fields.dueDate,
             fields.subject,
-            fields.notes};
+            fields.notes,
+            candidate.item.sequence,
+            candidate.item.revised};
 }
 
 // Where the project already holds what the calendar says, the record of it
@@ -232,8 +270,11 @@ StoreView ViewOfStore()
         if (project->IsOpen())
             view.open.push_back(HeldOf(*project));
     }
+    for (qint32 i = 0; i <= SubjectCount; ++i)
+        view.subjects << Subjects[size_t(i)]->SName;
     view.origins = CalendarOrigins;
     view.declined = DeclinedItems;
+    view.courses = CourseSubjects;
     return view;
 }
 
@@ -258,23 +299,29 @@ ImportPlan PlanImport(const CalendarReading& reading, const StoreView& store, co
         items.insert(ItemKey(item.uid, item.recurrenceId));
         ImportCandidate candidate;
         candidate.item = item;
-        candidate.subject = item.category.isEmpty() ? fallbackSubject : CompStr(item.category);
+        candidate.subject = SubjectOf(item, store, source, fallbackSubject);
         const StoredFields fields = FieldsOf(candidate);
         candidate.past = fields.dueDate < today;
         if (const CalendarOrigin* origin = index.OriginOf(item)) {
             candidate.projectId = origin->projectId;
             bool changed = false;
-            Updated(*origin, *index.Open(origin->projectId), fields, &changed);
-            candidate.status = changed ? Status::Changed : Status::Unchanged;
-            if (item.cancelled)
-                plan.cancelled.push_back(origin->projectId);
+            candidate.before = *index.Open(origin->projectId);
+            candidate.after =
+                HeldOf(Updated(*origin, candidate.before, fields, &changed), origin->projectId);
+            if (IsOlder(item, *origin) && (changed || item.cancelled)) {
+                candidate.status = Status::Older;
+            } else {
+                candidate.status = changed ? Status::Changed : Status::Unchanged;
+                if (item.cancelled)
+                    plan.cancelled.push_back(origin->projectId);
+            }
         } else if (const HeldProject* held = index.SameHeld(fields)) {
             candidate.projectId = held->id;
             candidate.status = Status::Unchanged;
         } else if (declined.contains(ItemKey(item.uid, item.recurrenceId))) {
             candidate.status = Status::Declined;
         }
-        if (item.cancelled)
+        if (item.cancelled && candidate.status != Status::Older)
             candidate.status = Status::Cancelled;
         candidate.ticked = candidate.status == Status::Changed
                            || (candidate.status == Status::New && (!candidate.past || allDates));
@@ -324,12 +371,13 @@ ImportOutcome ApplyImport(const ImportPlan& plan)
         outcome.vanished << nameOf(id);
     for (const qint16 id : plan.cancelled)
         outcome.cancelled << nameOf(id);
-    // Told once: the projects stay, and the records of them go.
+    // Told once, whichever calendar the item came by first: the projects
+    // stay, and the records of them go.
     const QSet<qint16> told = QSet<qint16>(plan.vanished.begin(), plan.vanished.end())
                               | QSet<qint16>(plan.cancelled.begin(), plan.cancelled.end());
     std::erase_if(CalendarOrigins, [&](const CalendarOrigin& origin) {
         const auto project = open.value(origin.projectId);
-        return (origin.source == plan.source && told.contains(origin.projectId)) || !project
+        return told.contains(origin.projectId) || !project
                || !StillItsProject(origin, project->PName, project->DueDate);
     });
 
@@ -340,6 +388,13 @@ ImportOutcome ApplyImport(const ImportPlan& plan)
         CalendarOrigin* origin = index.OriginOf(candidate.item);
         const auto project = origin ? index.Open(origin->projectId) : nullptr;
         const bool wanted = candidate.ticked && MakesAProject(candidate);
+        const DeclinedItem declined{candidate.item.uid, candidate.item.recurrenceId};
+        if (candidate.status == Status::Older)
+            ++outcome.older;
+        if (candidate.status == Status::New && !candidate.ticked && !candidate.past
+            && std::find(DeclinedItems.begin(), DeclinedItems.end(), declined)
+                   == DeclinedItems.end())
+            DeclinedItems.push_back(declined); // left out by the user: until ticked
         if (wanted && candidate.status == Status::Declined)
             std::erase(DeclinedItems,
                        DeclinedItem{candidate.item.uid, candidate.item.recurrenceId});
@@ -368,6 +423,7 @@ ImportOutcome ApplyImport(const ImportPlan& plan)
             CalendarOrigins.back().subject = made->Subject;
             index.AddOrigin(qsizetype(CalendarOrigins.size()) - 1);
             index.Add(made);
+            outcome.names << ExpandStr(made->PName);
             AddProjectEntry(std::move(made));
             ++outcome.added;
         } else if (candidate.status == Status::Changed && candidate.ticked && project) {
@@ -377,14 +433,20 @@ ImportOutcome ApplyImport(const ImportPlan& plan)
                 MakeSubject(updated.subject, candidate.item.colour);
                 outcome.newSubjects << updated.subject;
             }
+            const HeldProject before = HeldOf(*project);
             project->PName = updated.name;
             project->DueDate = updated.dueDate;
             project->Subject = FindSubject(updated.subject)->SName;
             project->Description = updated.notes;
             *origin = OriginOf(candidate, plan.source, project->ID);
+            outcome.changes << ChangeText(before, HeldOf(*project));
             ++outcome.updated;
         } else if (candidate.status == Status::Unchanged && project) {
             CatchUp(*origin, *project, fields);
+            // Known by its UID, whichever calendar brings it now.
+            origin->source = plan.source;
+            if (!IsOlder(candidate.item, *origin))
+                TakeVersion(*origin, candidate.item);
         } else if (candidate.status == Status::Unchanged && candidate.projectId && !origin) {
             // Held already, perhaps typed in by hand: from now on it follows
             // the calendar.
@@ -409,7 +471,69 @@ QString ImportSummary(const ImportOutcome& outcome)
         summary +=
             u' '
             + tr("No longer in the calendar: %1.").arg(outcome.vanished.join(QStringLiteral(", ")));
+    if (outcome.older > 0)
+        summary += u' '
+                   + tr("%1 items are older than the versions taken before and were left as "
+                        "they are.")
+                         .arg(outcome.older);
     return summary;
+}
+
+QString RefreshSummary(const ImportOutcome& outcome)
+{
+    QStringList lines = outcome.changes;
+    if (!outcome.names.isEmpty())
+        lines << tr("New: %1").arg(outcome.names.join(QStringLiteral(", ")));
+    if (!outcome.cancelled.isEmpty())
+        lines << tr("Cancelled in the calendar: %1.")
+                     .arg(outcome.cancelled.join(QStringLiteral(", ")));
+    if (!outcome.vanished.isEmpty())
+        lines << tr("No longer in the calendar: %1.")
+                     .arg(outcome.vanished.join(QStringLiteral(", ")));
+    return lines.join(u'\n');
+}
+
+QString ChangeText(const HeldProject& before, const HeldProject& after)
+{
+    QStringList parts;
+    const QString arrow = QStringLiteral("%1 → %2");
+    if (after.name != before.name)
+        parts << arrow.arg(ExpandStr(before.name), ExpandStr(after.name));
+    if (after.dueDate != before.dueDate) {
+        const QDate from = DateOfDayNumber(before.dueDate);
+        const QDate to = DateOfDayNumber(after.dueDate);
+        const QString form =
+            from.year() == to.year() ? QStringLiteral("d MMM") : QStringLiteral("d MMM yyyy");
+        parts << arrow.arg(QLocale().toString(from, form), QLocale().toString(to, form));
+    }
+    if (after.subject.compare(before.subject, Qt::CaseInsensitive) != 0)
+        parts << arrow.arg(ExpandStr(before.subject), ExpandStr(after.subject));
+    if (after.notes != before.notes)
+        parts << tr("new notes");
+    return tr("%1: %2").arg(ExpandStr(before.name), parts.join(QStringLiteral(", ")));
+}
+
+QString CourseSubjectOf(const std::vector<CourseSubject>& courses, const QString& source,
+                        const QString& course)
+{
+    QString elsewhere;
+    for (const CourseSubject& chosen : courses) {
+        if (chosen.course != course)
+            continue;
+        if (chosen.source == source)
+            return chosen.subject;
+        elsewhere = chosen.subject; // the same code in another calendar
+    }
+    return elsewhere;
+}
+
+void ChooseCourseSubject(const QString& source, const QString& course, const QString& subject)
+{
+    std::erase_if(CourseSubjects, [&](const CourseSubject& chosen) {
+        return chosen.source == source && chosen.course == course;
+    });
+    if (!subject.isEmpty())
+        CourseSubjects.push_back({source, course, subject});
 }
 
 } // namespace MainM

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <QtGlobal>
 
@@ -22,6 +23,9 @@ struct CalendarOrigin
     qint32 dueDate = 0;
     QString subject;
     QString notes;
+    // The version of the item taken: an older one never replaces it.
+    int sequence = 0;
+    QDateTime revised;
     friend bool operator==(const CalendarOrigin&, const CalendarOrigin&) = default;
 };
 
@@ -36,6 +40,7 @@ struct CalendarLink
                          // subject written, empty for all
     bool tasks = false;  // export: to-dos instead of events
     QString lastProblem; // what went wrong last, shown once
+    QDateTime lastRead;  // subscription: when it was last read and imported
     friend bool operator==(const CalendarLink&, const CalendarLink&) = default;
 };
 
@@ -49,7 +54,18 @@ struct DeclinedItem
     friend bool operator==(const DeclinedItem&, const DeclinedItem&) = default;
 };
 
+// The subject the user chose for a course code of a calendar, which
+// learning platforms give as the item's category.
+struct CourseSubject
+{
+    QString source;  // the calendar's file or web address
+    QString course;  // as the calendar gives it
+    QString subject; // stored form
+    friend bool operator==(const CourseSubject&, const CourseSubject&) = default;
+};
+
 extern std::vector<CalendarOrigin> CalendarOrigins;
+extern std::vector<CourseSubject> CourseSubjects;
 extern std::vector<DeclinedItem> DeclinedItems;
 extern std::vector<CalendarLink> CalendarLinks;
 

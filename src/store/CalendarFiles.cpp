@@ -14,12 +14,14 @@ namespace MainM {
 std::vector<CalendarOrigin> CalendarOrigins;
 std::vector<CalendarLink> CalendarLinks;
 std::vector<DeclinedItem> DeclinedItems;
+std::vector<CourseSubject> CourseSubjects;
 
 namespace {
 
 const QString OriginsFile = QStringLiteral("Calendar Items.txt");
 const QString LinksFile = QStringLiteral("Calendars.txt");
 const QString DeclinedFile = QStringLiteral("Declined Items.txt");
+const QString CoursesFile = QStringLiteral("Course Subjects.txt");
 const QString SubscriptionWord = QStringLiteral("subscription");
 const QString ExportWord = QStringLiteral("export");
 const QString TasksWord = QStringLiteral("tasks");
@@ -41,10 +43,23 @@ QStringList Fields(QStringView line)
     return fields;
 }
 
+QString Moment(const QDateTime& moment)
+{
+    return moment.isValid() ? moment.toUTC().toString(Qt::ISODate) : QString();
+}
+
+QDateTime MomentOf(const QString& text)
+{
+    QDateTime moment = QDateTime::fromString(text, Qt::ISODate);
+    return moment.isValid() ? moment.toUTC() : QDateTime();
+}
+
+// The version fields came later: a line without them is of version 0.
 QString OriginLine(const CalendarOrigin& origin)
 {
     return Line({QString::number(origin.projectId), origin.uid, origin.recurrenceId, origin.source,
-                 origin.name, QString::number(origin.dueDate), origin.subject, origin.notes});
+                 origin.name, QString::number(origin.dueDate), origin.subject, origin.notes,
+                 QString::number(origin.sequence), Moment(origin.revised)});
 }
 
 std::optional<CalendarOrigin> ParseOrigin(QStringView line)
@@ -66,6 +81,8 @@ std::optional<CalendarOrigin> ParseOrigin(QStringView line)
     origin.name = fields[4];
     origin.subject = fields[6];
     origin.notes = fields[7];
+    origin.sequence = std::max(0, fields.value(8).toInt());
+    origin.revised = MomentOf(fields.value(9));
     return origin;
 }
 
@@ -82,11 +99,24 @@ std::optional<DeclinedItem> ParseDeclined(QStringView line)
     return DeclinedItem{fields[0], fields[1]};
 }
 
+QString CourseLine(const CourseSubject& course)
+{
+    return Line({course.source, course.course, course.subject});
+}
+
+std::optional<CourseSubject> ParseCourse(QStringView line)
+{
+    const QStringList fields = Fields(line);
+    if (fields.size() < 3 || fields[1].isEmpty() || fields[2].isEmpty())
+        return std::nullopt;
+    return CourseSubject{fields[0], fields[1], fields[2]};
+}
+
 QString LinkLine(const CalendarLink& link)
 {
     const bool kept = link.kind == CalendarLink::Kind::KeptExport;
     return Line({kept ? ExportWord : SubscriptionWord, link.address, link.subject,
-                 link.tasks ? TasksWord : EventsWord, link.lastProblem});
+                 link.tasks ? TasksWord : EventsWord, link.lastProblem, Moment(link.lastRead)});
 }
 
 std::optional<CalendarLink> ParseLink(QStringView line)
@@ -102,6 +132,7 @@ std::optional<CalendarLink> ParseLink(QStringView line)
     link.subject = fields[2];
     link.tasks = fields[3] == TasksWord;
     link.lastProblem = fields[4];
+    link.lastRead = MomentOf(fields.value(5));
     return link;
 }
 
@@ -113,6 +144,8 @@ const TableFile<CalendarLink> Links{LinksFile, CalendarLinks, LinkLine, ParseLin
                                     FileAccess::OwnerOnly};
 const TableFile<DeclinedItem> Declined{DeclinedFile, DeclinedItems, DeclinedLine, ParseDeclined,
                                        FileAccess::OwnerOnly};
+const TableFile<CourseSubject> Courses{CoursesFile, CourseSubjects, CourseLine, ParseCourse,
+                                       FileAccess::OwnerOnly};
 
 } // namespace
 
@@ -120,12 +153,13 @@ void LoadCalendarFiles()
 {
     Origins.Load();
     Declined.Load();
+    Courses.Load();
     Links.Load();
 }
 
 bool WriteCalendarOriginsFile()
 {
-    return Origins.Write() && Declined.Write();
+    return Origins.Write() && Declined.Write() && Courses.Write();
 }
 
 bool WriteCalendarLinksFile()

@@ -2,7 +2,8 @@
 #pragma once
 
 // "Calendar Items.txt" holds CalendarOrigins, "Declined Items.txt"
-// DeclinedItems (the two are saved together) and "Calendars.txt"
+// DeclinedItems and "Course Subjects.txt" CourseSubjects (the three are
+// saved together) and "Calendars.txt"
 // CalendarLinks: a line a record, its fields separated by tabs and
 // percent-encoded, so that any text fits and a person can still read them.
 namespace MainM {

@@ -201,6 +201,77 @@ private Q_SLOTS:
         QCOMPARE(zoned.items.at(0).classV, std::optional<qint16>(ClassComplete));
     }
 
+    // Learning platforms as they write their calendars: a course code in
+    // square brackets ends the title when there are no categories; HTML
+    // notes become lines of plain text; the item's web address is kept.
+    void learningPlatforms_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("category");
+        QTest::addColumn<QString>("notes");
+
+        const QString canvas = QStringLiteral("canvas.ics");
+        const QString moodle = QStringLiteral("moodle.ics");
+        QTest::newRow("code in brackets, plain notes, URL")
+            << canvas << 0 << "Essay 1: the causes of the war"
+            << "HIST119-2026"
+            << "Write 2,000 words on the causes of the war.\n"
+               "https://canvas.example.edu/courses/119/assignments/4411";
+        QTest::newRow("code with spaces, no notes")
+            << canvas << 1 << "Lab report 3"
+            << "CHEM 200 01"
+            << "https://canvas.example.edu/courses/200/assignments/4412";
+        QTest::newRow("HTML description, list items on lines")
+            << moodle << 0 << "Portfolio is due"
+            << "HIST119.2026/2027.1.93"
+            << "Upload your portfolio as one PDF.\nInclude:\n• the essay\n"
+               "• the reflection & notes\nhttps://moodle.example.edu/mod/assign/view.php?id=881";
+        QTest::newRow("HTML only in X-ALT-DESC") << moodle << 1 << "Quiz opens"
+                                                 << "HIST119.2026/2027.1.93"
+                                                 << "Ten questions on chapter 3.";
+    }
+    void learningPlatforms()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, index);
+        const CalendarReading reading = ReadCalendar(Fixture(file), Today);
+        QVERIFY2(reading.error.isEmpty(), qPrintable(reading.error));
+        const CalendarItem& item = reading.items.at(size_t(index));
+        QTEST(item.name, "name");
+        QTEST(item.category, "category");
+        QTEST(item.notes, "notes");
+    }
+
+    // Plain notes stay exactly as they are, whatever they hold.
+    void plainNotesAreLeftAlone_data()
+    {
+        QTest::addColumn<QString>("notes");
+        QTest::newRow("angle brackets in prose") << "Marks: a < b and c > d";
+        QTest::newRow("a tag-like word") << "Bring <your name> on the cover";
+        QTest::newRow("blank lines kept") << "One\n\nTwo";
+        QTest::newRow("empty") << "";
+    }
+    void plainNotesAreLeftAlone()
+    {
+        QFETCH(QString, notes);
+        QCOMPARE(PlainNotes(notes), notes);
+    }
+
+    // The versions an item carries, for an older one never to replace a
+    // newer one.
+    void versionsAreRead()
+    {
+        const CalendarReading moodle = ReadCalendar(Fixture(QStringLiteral("moodle.ics")), Today);
+        QCOMPARE(moodle.items.at(0).sequence, 0);
+        QCOMPARE(moodle.items.at(0).revised,
+                 QDateTime(QDate(2026, 11, 28), QTime(10, 15), QTimeZone::utc())); // LAST-MODIFIED
+        QCOMPARE(moodle.items.at(1).sequence, 2);
+        QCOMPARE(moodle.items.at(1).revised,
+                 QDateTime(QDate(2026, 12, 12), QTime(8, 0), QTimeZone::utc())); // DTSTAMP
+    }
+
     // Calendars from strangers at their worst: each is read, or refused with
     // a reason, and never crashes the reader or keeps it busy.
     void hostileCalendarsAreReadOrRefused_data()

@@ -14,12 +14,17 @@
 #include "support/HostileCalendars.h"
 #include "support/TestSupport.h"
 
+#include "list/DisplayList.h"
+
 #include <QCheckBox>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -78,7 +83,19 @@ private Q_SLOTS:
         QTRY_VERIFY(!again.Working());
         QCOMPARE(again.ItemsList->topLevelItem(0)->text(3), QStringLiteral("held already"));
         QVERIFY(again.ItemsList->topLevelItem(0)->isDisabled());
-        QCOMPARE(again.ItemsList->topLevelItem(1)->checkState(0), Qt::Checked);
+        // Left out once, left out until the user ticks it.
+        QCOMPARE(again.ItemsList->topLevelItem(1)->checkState(0), Qt::Unchecked);
+        QCOMPARE(again.ItemsList->topLevelItem(1)->text(3), QStringLiteral("left out by you"));
+        QVERIFY(
+            m_planner.ReadStore(QStringLiteral("Declined Items.txt")).contains("1235%40platform"));
+        again.ItemsList->topLevelItem(1)->setCheckState(0, Qt::Checked);
+        {
+            ScriptedDialogs dialogs;
+            dialogs.AnswerYes();
+            QTest::mouseClick(again.ImportBut, Qt::LeftButton);
+        }
+        QCOMPARE(ProjectCount, 1);
+        QCOMPARE(m_planner.ReadStore(QStringLiteral("Declined Items.txt")), QByteArray());
     }
 
     // A calendar of nearly 20,000 items is read and planned away from the
@@ -143,7 +160,7 @@ private Q_SLOTS:
         }
         QVERIFY(FileContent(ics).contains("SUMMARY:Essay"));
         QCOMPARE(m_planner.ReadStore(QStringLiteral("Calendars.txt")),
-                 "export\t" + QUrl::toPercentEncoding(ics) + "\t\tevents\t\r\n");
+                 "export\t" + QUrl::toPercentEncoding(ics) + "\t\tevents\t\t\r\n");
 
         Projects[0]->PName = QStringLiteral("Essay on the war");
         SaveProjects();
@@ -176,7 +193,7 @@ private Q_SLOTS:
         for (qsizetype i = 0; i < calendars.size(); ++i) {
             const QString feed = server.Address(QStringLiteral("%1.ics").arg(i));
             CalendarLinks.clear();
-            KeepLink({CalendarLink::Kind::Subscription, feed, QString(), false, {}});
+            KeepLink({CalendarLink::Kind::Subscription, feed, QString(), false, {}, {}});
             ScriptedDialogs dialogs;
             bool changed = false;
             QElapsedTimer clock;
@@ -203,8 +220,8 @@ private Q_SLOTS:
         const QString feed = server->Address(QStringLiteral("school.ics?token=s3cret"));
         // The start-up's own refresh first, on no subscriptions: else it
         // would read this one too, and its import would come first.
-        QTest::qWait(100);
-        KeepLink({CalendarLink::Kind::Subscription, feed, QString(), false, {}});
+        QCoreApplication::processEvents();
+        KeepLink({CalendarLink::Kind::Subscription, feed, QString(), false, {}, {}});
 
         int changes = 0;
         RefreshSubscriptions(
@@ -213,9 +230,10 @@ private Q_SLOTS:
         QCOMPARE(ProjectCount, 1); // the two to come; the cancelled one not
         QVERIFY(m_planner.ReadStore(QStringLiteral("Calendar Items.txt")).contains("school.ics"));
 
+        bool done = false;
         RefreshSubscriptions(
-            this, [&changes] { ++changes; }, platform::ShowNotice);
-        QTest::qWait(500);
+            this, [&changes] { ++changes; }, platform::ShowNotice, [&done] { done = true; });
+        QTRY_VERIFY(done);
         QCOMPARE(changes, 1); // nothing new
 
         server.reset();
@@ -227,11 +245,105 @@ private Q_SLOTS:
         QVERIFY(dialogs.Asked()[0].text.startsWith(
             QStringLiteral("The calendar from http://127.0.0.1/… could not be read: ")));
         QVERIFY(!dialogs.Asked()[0].text.contains(QLatin1String("s3cret")));
-        RefreshSubscriptions(this, {}, platform::ShowNotice);
-        QTest::qWait(500);
+        done = false;
+        RefreshSubscriptions(this, {}, platform::ShowNotice, [&done] { done = true; });
+        QTRY_VERIFY(done);
         QCOMPARE(dialogs.Asked().size(), 1);
         LoadCalendarFiles(); // the problem is kept, so that a restart stays quiet
         QVERIFY(!CalendarLinks.at(0).lastProblem.isEmpty());
+    }
+
+    // A subscription from a real server, as a student lives with it: what
+    // was left out in the window stays out across restarts and refreshes;
+    // each change is told once, old to new, and shown so in the window; a
+    // course code goes in the subject chosen for it.
+    void aSubscriptionUnderTheStudentsControl()
+    {
+        QTemporaryDir site;
+        const QByteArray first = FileContent(Platform);
+        const auto publish = [&site](const QByteArray& calendar) {
+            QFile file(site.filePath(QStringLiteral("term.ics")));
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(calendar);
+        };
+        publish(first);
+        LocalWebServer server(site.path());
+        QVERIFY(server.Running());
+        const QString feed = server.Address(QStringLiteral("term.ics?token=s3cret"));
+        AddSubjectEntry(MakeSubject(QStringLiteral("History")));
+        {
+            ImportCalendarF window;
+            window.ReadSource(feed);
+            QTRY_VERIFY(!window.Working());
+            QCOMPARE(window.CourseCmb->count(), 2); // HIST101, CHEM200
+            window.CourseCmb->setCurrentText(QStringLiteral("HIST101"));
+            window.CourseSubjectCmb->setEditText(QStringLiteral("history"));
+            window.CourseSubjectCmb->lineEdit()->editingFinished();
+            QTRY_VERIFY(!window.Working());
+            QCOMPARE(window.ItemsList->topLevelItem(0)->text(2), QStringLiteral("History"));
+            window.ItemsList->topLevelItem(1)->setCheckState(0, Qt::Unchecked); // the lab
+            window.SubscribeChk->setChecked(true);
+            ScriptedDialogs dialogs;
+            dialogs.AnswerYes();
+            QTest::mouseClick(window.ImportBut, Qt::LeftButton);
+        }
+        QCOMPARE(ProjectCount, 0);
+        QCOMPARE(Projects[0]->Subject, QStringLiteral("History"));
+        QVERIFY(m_planner.ReadStore(QStringLiteral("Course Subjects.txt")).contains("HIST101"));
+
+        const auto refresh = [this] {
+            bool done = false;
+            RefreshSubscriptions(
+                this, [] { DisplayList(); }, platform::ShowNotice, [&done] { done = true; });
+            QTRY_VERIFY(done);
+        };
+        for (int start = 0; start < 3; ++start) {
+            m_planner.Restart();
+            ScriptedDialogs dialogs;
+            refresh();
+            QCOMPARE(ProjectCount, 0); // the lab stays out
+            QCOMPARE(dialogs.Asked().size(), 0);
+        }
+
+        // The platform moves the essay a week on.
+        QByteArray moved = first;
+        moved.replace("DTSTART:20270307T230000Z", "DTSTART:20270314T230000Z");
+        publish(moved);
+        {
+            ScriptedDialogs dialogs;
+            dialogs.AnswerYes();
+            refresh();
+            QCOMPARE(dialogs.Asked().size(), 1);
+            QCOMPARE(dialogs.Asked()[0].text,
+                     QStringLiteral("The calendar from http://127.0.0.1/… changed:\n"
+                                    "Essay on the causes of the First World War is due: "
+                                    "7 Mar → 14 Mar"));
+            refresh();
+            QCOMPARE(dialogs.Asked().size(), 1); // once
+        }
+        QCOMPARE(Projects[0]->DueDate, DayNumberOf(QDate(2027, 3, 14)));
+
+        // Moved again: the window shows the change before it is taken, and
+        // when the subscription was last read.
+        moved.replace("DTSTART:20270314T230000Z", "DTSTART:20270321T230000Z");
+        publish(moved);
+        ImportCalendarF window;
+        window.ReadSource(feed);
+        QTRY_VERIFY(!window.Working());
+        QCOMPARE(window.ItemsList->topLevelItem(0)->text(1),
+                 QStringLiteral("14-Mar-2027 → 21-Mar-2027"));
+        QCOMPARE(window.ItemsList->topLevelItem(0)->text(3), QStringLiteral("changed"));
+        QCOMPARE(window.ItemsList->topLevelItem(1)->text(3), QStringLiteral("left out by you"));
+        QVERIFY(window.LinksBox->LinksList->item(0)->text().contains(QLatin1String("(last read ")));
+
+        // Refresh Now takes the change at once.
+        window.LinksBox->LinksList->setCurrentRow(0);
+        QVERIFY(window.LinksBox->RefreshBut->isEnabled());
+        ScriptedDialogs dialogs;
+        dialogs.AnswerYes();
+        QTest::mouseClick(window.LinksBox->RefreshBut, Qt::LeftButton);
+        QTRY_COMPARE(Projects[0]->DueDate, DayNumberOf(QDate(2027, 3, 21)));
+        QTRY_VERIFY(window.LinksBox->RefreshBut->isEnabled());
     }
 };
 

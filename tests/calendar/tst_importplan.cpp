@@ -7,8 +7,10 @@
 #include "model/Tables.h"
 #include "support/TestSupport.h"
 
+#include <QLocale>
 #include <QSet>
 #include <QTest>
+#include <QTimeZone>
 
 using namespace MainM;
 
@@ -29,10 +31,20 @@ CalendarItem Item(const QByteArray& uid, const QByteArray& name, QDate due,
     return item;
 }
 
-ImportOutcome Import(const std::vector<CalendarItem>& items, bool allDates = false)
+const QString Download = QStringLiteral("/home/student/Downloads/calendar.ics");
+
+ImportOutcome Import(const std::vector<CalendarItem>& items, bool allDates = false,
+                     const QString& source = Feed)
 {
     return ApplyImport(
-        PlanImport({items, {}}, Feed, QStringLiteral("Imported"), DayNumberOf(Today), allDates));
+        PlanImport({items, {}}, source, QStringLiteral("Imported"), DayNumberOf(Today), allDates));
+}
+
+CalendarItem Versioned(CalendarItem item, int sequence, const QDateTime& revised)
+{
+    item.sequence = sequence;
+    item.revised = revised;
+    return item;
 }
 
 std::shared_ptr<ProjectDef> Named(const QString& name)
@@ -266,6 +278,167 @@ private Q_SLOTS:
         for (const auto& project : Projects)
             ids.insert(project->ID);
         QCOMPARE(ids.size(), 19990);
+    }
+
+    // The calendar's own versions decide: an older item never replaces the
+    // newer one taken; without versions on both sides, the calendar's
+    // change is taken.
+    void olderVersionsNeverReplaceNewerOnes_data()
+    {
+        QTest::addColumn<int>("takenSequence");
+        QTest::addColumn<int>("takenRevised"); // hours after a moment; -1 none
+        QTest::addColumn<int>("sequence");
+        QTest::addColumn<int>("revised");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("higher sequence, earlier revision") << 1 << 10 << 2 << 5 << true;
+        QTest::newRow("lower sequence, later revision") << 2 << 5 << 1 << 10 << false;
+        QTest::newRow("same sequence, revised later") << 0 << 5 << 0 << 10 << true;
+        QTest::newRow("same sequence, revised earlier") << 0 << 10 << 0 << 5 << false;
+        QTest::newRow("same version, changed") << 3 << 5 << 3 << 5 << true;
+        QTest::newRow("no versions at all") << 0 << -1 << 0 << -1 << true;
+        QTest::newRow("revision on one side only") << 0 << 10 << 0 << -1 << true;
+    }
+    void olderVersionsNeverReplaceNewerOnes()
+    {
+        QFETCH(int, takenSequence);
+        QFETCH(int, takenRevised);
+        QFETCH(int, sequence);
+        QFETCH(int, revised);
+        QFETCH(bool, taken);
+        const QDateTime moment(QDate(2026, 12, 1), QTime(8, 0), QTimeZone::utc());
+        const auto at = [&moment](int hours) {
+            return hours < 0 ? QDateTime() : moment.addSecs(hours * 3600);
+        };
+        Import({Versioned(Item("a", "Essay", Today.addDays(14)), takenSequence, at(takenRevised))});
+        const ImportPlan plan = PlanImport(
+            {{Versioned(Item("a", "Essay", Today.addDays(7)), sequence, at(revised))}, {}},
+            Download, QString(), DayNumberOf(Today), false);
+        QCOMPARE(plan.candidates.at(0).status,
+                 taken ? ImportCandidate::Status::Changed : ImportCandidate::Status::Older);
+        QCOMPARE(plan.candidates.at(0).ticked, taken);
+        const ImportOutcome outcome = ApplyImport(plan);
+        QCOMPARE(Named(QStringLiteral("Essay"))->DueDate,
+                 DayNumberOf(Today.addDays(taken ? 7 : 14)));
+        QCOMPARE(outcome.older, taken ? 0 : 1);
+        QCOMPARE(ImportSummary(outcome).contains(QLatin1String("older than the versions taken")),
+                 !taken);
+        // The version kept is the newer one.
+        QCOMPARE(CalendarOrigins.at(0).sequence, std::max(sequence, takenSequence));
+    }
+
+    // An older calendar saying an item is cancelled does not cancel the
+    // newer one.
+    void anOlderCancellationIsNotTold()
+    {
+        Import({Versioned(Item("a", "Essay", Today.addDays(14)), 2, {})});
+        CalendarItem cancelled = Versioned(Item("a", "Essay", Today.addDays(14)), 1, {});
+        cancelled.cancelled = true;
+        const ImportOutcome outcome = Import({cancelled}, false, Download);
+        QVERIFY(outcome.cancelled.isEmpty());
+        QCOMPARE(outcome.older, 1);
+    }
+
+    // What the user unticked stays out of every later import, a refresh's
+    // too, until the user ticks it.
+    void whatTheUserLeftOutStaysOut()
+    {
+        const std::vector<CalendarItem> items{Item("a", "Essay", Today.addDays(5)),
+                                              Item("b", "Quiz", Today.addDays(6)),
+                                              Item("c", "Old", Today.addDays(-6))};
+        ImportPlan preview = PlanImport({items, {}}, Feed, QString(), DayNumberOf(Today), false);
+        preview.candidates[1].ticked = false;
+        QCOMPARE(ApplyImport(preview).added, 1);
+        QCOMPARE(DeclinedItems.size(), size_t(1));
+        QCOMPARE(DeclinedItems[0].uid, QStringLiteral("b"));
+
+        const ImportPlan refresh =
+            PlanImport({items, {}}, Feed, QString(), DayNumberOf(Today), false);
+        QCOMPARE(refresh.candidates[1].status, ImportCandidate::Status::Declined);
+        QVERIFY(!refresh.candidates[1].ticked);
+        QCOMPARE(refresh.candidates[2].status, ImportCandidate::Status::New); // past: not declined
+        QCOMPARE(ApplyImport(refresh).added, 0);
+
+        ImportPlan chosen = PlanImport({items, {}}, Feed, QString(), DayNumberOf(Today), false);
+        chosen.candidates[1].ticked = true;
+        QCOMPARE(ApplyImport(chosen).added, 1);
+        QVERIFY(DeclinedItems.empty());
+    }
+
+    // An item is known by its UID whichever way it came: from a file first,
+    // then from a subscription. Its removal and its cancellation are told
+    // once, and not again at the starts that follow.
+    void removalsAreToldOnceWhicheverWayTheItemCame()
+    {
+        CalendarItem quiz = Item("b", "Quiz", Today.addDays(6));
+        Import({Item("a", "Essay", Today.addDays(5)), quiz, Item("c", "Lab", Today.addDays(7))},
+               false, Download);
+        Import({Item("a", "Essay", Today.addDays(5)), quiz, Item("c", "Lab", Today.addDays(7))});
+        quiz.cancelled = true;
+        const ImportOutcome told = Import({Item("a", "Essay", Today.addDays(5)), quiz});
+        QCOMPARE(told.cancelled, QStringList{QStringLiteral("Quiz")});
+        QCOMPARE(told.vanished, QStringList{QStringLiteral("Lab")});
+        for (int start = 0; start < 3; ++start) {
+            const ImportOutcome again = Import({Item("a", "Essay", Today.addDays(5)), quiz});
+            QVERIFY(again.cancelled.isEmpty());
+            QVERIFY(again.vanished.isEmpty());
+            QVERIFY(RefreshSummary(again).isEmpty());
+        }
+        QCOMPARE(ProjectCount, 2); // told, never removed
+    }
+
+    // Each change a refresh makes is told, old to new.
+    void theRefreshTellsWhatChanged()
+    {
+        QLocale::setDefault(QLocale::c());
+        Import({Item("a", "Essay", QDate(2027, 3, 14)), Item("b", "Lab", QDate(2027, 3, 20))});
+        const ImportOutcome outcome = Import({Item("a", "Essay", QDate(2027, 3, 21)),
+                                              Item("b", "Lab report", QDate(2027, 3, 20)),
+                                              Item("c", "Poster", QDate(2027, 4, 1))});
+        QCOMPARE(outcome.changes, QStringList({QStringLiteral("Essay: 14 Mar → 21 Mar"),
+                                               QStringLiteral("Lab: Lab → Lab report")}));
+        QCOMPARE(RefreshSummary(outcome),
+                 QStringLiteral("Essay: 14 Mar → 21 Mar\nLab: Lab → Lab report\nNew: Poster"));
+        QVERIFY(RefreshSummary(Import({Item("a", "Essay", QDate(2027, 3, 21)),
+                                       Item("b", "Lab report", QDate(2027, 3, 20)),
+                                       Item("c", "Poster", QDate(2027, 4, 1))}))
+                    .isEmpty());
+
+        // The window's old and new values.
+        const ImportPlan plan = PlanImport({{Item("a", "Essay", QDate(2028, 1, 9))}, {}}, Feed,
+                                           QString(), DayNumberOf(Today), false);
+        QCOMPARE(plan.candidates[0].before.dueDate, DayNumberOf(QDate(2027, 3, 21)));
+        QCOMPARE(plan.candidates[0].after.dueDate, DayNumberOf(QDate(2028, 1, 9)));
+        QCOMPARE(ChangeText(plan.candidates[0].before, plan.candidates[0].after),
+                 QStringLiteral("Essay: 21 Mar 2027 → 9 Jan 2028"));
+    }
+
+    // The subject the user chose for a course code is kept for that
+    // calendar, and found for the same code elsewhere; a category in another
+    // letter case joins its subject.
+    void courseCodesGoInTheSubjectsChosen()
+    {
+        AddSubjectEntry(MakeSubject(QStringLiteral("History")));
+        AddSubjectEntry(MakeSubject(QStringLiteral("Chemistry")));
+        ChooseCourseSubject(Feed, QStringLiteral("HIST119.2026/2027.1.93"),
+                            QStringLiteral("History"));
+        ChooseCourseSubject(Download, QStringLiteral("CHEM 200 01"), QStringLiteral("Chemistry"));
+        const std::vector<CalendarItem> items{
+            Item("a", "Essay", Today.addDays(5), "HIST119.2026/2027.1.93"),
+            Item("b", "Lab", Today.addDays(5), "CHEM 200 01"),
+            Item("c", "Trip", Today.addDays(5), "history"),
+            Item("d", "Talk", Today.addDays(5), "ART101")};
+        const ImportPlan plan = PlanImport({items, {}}, Feed, QString(), DayNumberOf(Today), false);
+        QCOMPARE(plan.candidates[0].subject, QStringLiteral("History"));
+        QCOMPARE(plan.candidates[1].subject, QStringLiteral("Chemistry"));
+        QCOMPARE(plan.candidates[2].subject, QStringLiteral("History"));
+        QCOMPARE(plan.candidates[3].subject, QStringLiteral("ART101"));
+        QCOMPARE(NewSubjects(plan), QStringList{QStringLiteral("ART101")});
+        ApplyImport(plan);
+        QCOMPARE(Named(QStringLiteral("Trip"))->Subject, QStringLiteral("History"));
+
+        ChooseCourseSubject(Feed, QStringLiteral("HIST119.2026/2027.1.93"), QString());
+        QVERIFY(CourseSubjectOf(CourseSubjects, Feed, QStringLiteral("HIST119.2026/2027.1.93"))
+                    .isEmpty());
     }
 
     void addressesAreShownWithoutTheirSecrets_data()

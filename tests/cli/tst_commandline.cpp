@@ -159,10 +159,11 @@ private Q_SLOTS:
         subjects.close();
         QFile projects(Store(QStringLiteral("Projects.txt")));
         QVERIFY(projects.open(QIODevice::WriteOnly));
-        projects.write("3\r\n0,\"Portfolio\",\"Art\"," + QByteArray::number(today + 20)
-                       + ",0,-2,\"\"\r\n1,\"Essay\",\"History\"," + QByteArray::number(today + 3)
-                       + ",1,20,\"\"\r\n2,\"Old\",\"History\"," + QByteArray::number(today - 9)
-                       + ",4,5,\"\"\r\n");
+        projects.write("3\r\n0,\"Portfolio: Read ''Macbeth''\",\"Art\","
+                       + QByteArray::number(today + 20)
+                       + ",0,-2,\"Act 1|a ''quote'', a comma\"\r\n1,\"Essay\",\"History\","
+                       + QByteArray::number(today + 3) + ",1,20,\"\"\r\n2,\"Old\",\"History\","
+                       + QByteArray::number(today - 9) + ",4,5,\"\"\r\n");
         projects.close();
 
         const Run text = Duetide({QStringLiteral("--list")});
@@ -173,7 +174,7 @@ private Q_SLOTS:
         QVERIFY(lines[0].startsWith(QLatin1String("Due")));
         QVERIFY(lines[1].contains(QLatin1String("Essay")));
         QVERIFY(lines[1].contains(QLatin1String("20%")));
-        QVERIFY(lines[2].contains(QLatin1String("Portfolio")));
+        QVERIFY(lines[2].contains(QLatin1String("Portfolio: Read \"Macbeth\"")));
         QCOMPARE(lines[1].indexOf(QLatin1String("History")),
                  lines[2].indexOf(QLatin1String("Art")));
 
@@ -187,6 +188,19 @@ private Q_SLOTS:
         QCOMPARE(essay.value(QLatin1String("name")).toString(), QStringLiteral("Essay"));
         QCOMPARE(essay.value(QLatin1String("subject")).toString(), QStringLiteral("History"));
         QCOMPARE(essay.value(QLatin1String("daysLeft")).toInt(), 3);
+        // Read by another program, the texts are as the user typed them: the
+        // doubled quotes belong to the data files alone.
+        QProcess python;
+        python.start(QStringLiteral("/usr/bin/python3"),
+                     {QStringLiteral("-c"), QStringLiteral("import json, sys\n"
+                                                           "item = json.load(sys.stdin)[1]\n"
+                                                           "print(item['name'])")});
+        QVERIFY(python.waitForStarted());
+        python.write(json.out.toUtf8());
+        python.closeWriteChannel();
+        QVERIFY(python.waitForFinished(30000));
+        QCOMPARE(QString::fromUtf8(python.readAllStandardOutput()),
+                 QStringLiteral("Portfolio: Read \"Macbeth\"\n"));
         QCOMPARE(essay.value(QLatin1String("due")).toString(), MainM::CDate(today + 3));
         QCOMPARE(essay.value(QLatin1String("timeLeft")).toString(), QStringLiteral("3 Days"));
         QCOMPARE(essay.value(QLatin1String("weighting")).toString(), QStringLiteral("20%"));

@@ -16,6 +16,7 @@
 #include <QFileInfo>
 
 #include <QTest>
+#include <QTimeZone>
 #include <sys/stat.h>
 
 using namespace MainM;
@@ -340,7 +341,7 @@ private Q_SLOTS:
         QVERIFY(LoadSubjects());
         LoadCalendarFiles();
         const QString feed = QStringLiteral("https://school.example/feed.ics?token=s3cret");
-        KeepLink({CalendarLink::Kind::Subscription, feed, QString(), false, {}});
+        KeepLink({CalendarLink::Kind::Subscription, feed, QString(), false, {}, {}});
         QCOMPARE(mode(QStringLiteral("Calendars.txt")), 0600u);
         QVERIFY(store.Read(QStringLiteral("Calendars.txt")).contains("s3cret"));
         CalendarOrigins.push_back({3,
@@ -350,12 +351,47 @@ private Q_SLOTS:
                                    QStringLiteral("Essay"),
                                    46000,
                                    QStringLiteral("History"),
+                                   {},
+                                   0,
                                    {}});
+        CourseSubjects.push_back({feed, QStringLiteral("HIST119"), QStringLiteral("History")});
         QVERIFY(SaveCalendarOrigins());
         QCOMPARE(mode(QStringLiteral("Calendar Items.txt")), 0600u);
+        QCOMPARE(mode(QStringLiteral("Course Subjects.txt")), 0600u);
         AddSubjectEntry(MakeSubject(QStringLiteral("Art")));
         QVERIFY(SaveSubjects());
         QCOMPARE(mode(QStringLiteral("Subjects.txt")), 0644u);
+    }
+
+    // Lines written before items carried their versions read as version 0;
+    // versions and read times come back as saved.
+    void calendarRecordsReadOlderLinesAndKeepVersions()
+    {
+        TempStore store;
+        store.Write(QStringLiteral("Subjects.txt"), {});
+        store.Write(QStringLiteral("Calendar Items.txt"),
+                    "3\tuid-1\t\tfeed\tEssay\t46000\tHistory\t\r\n");
+        store.Write(QStringLiteral("Calendars.txt"), "subscription\tfeed\t\tevents\t\r\n");
+        QVERIFY(LoadSubjects());
+        LoadCalendarFiles();
+        QCOMPARE(CalendarOrigins.size(), size_t(1));
+        QCOMPARE(CalendarOrigins[0].sequence, 0);
+        QVERIFY(!CalendarOrigins[0].revised.isValid());
+        QCOMPARE(CalendarLinks.size(), size_t(1));
+        QVERIFY(!CalendarLinks[0].lastRead.isValid());
+
+        const QDateTime revised(QDate(2026, 12, 1), QTime(9, 30), QTimeZone::utc());
+        CalendarOrigins[0].sequence = 4;
+        CalendarOrigins[0].revised = revised;
+        CalendarLinks[0].lastRead = revised.addDays(1);
+        QVERIFY(SaveCalendarOrigins());
+        QVERIFY(SaveCalendarLinks());
+        CalendarOrigins.clear();
+        CalendarLinks.clear();
+        LoadCalendarFiles();
+        QCOMPARE(CalendarOrigins.at(0).sequence, 4);
+        QCOMPARE(CalendarOrigins.at(0).revised, revised);
+        QCOMPARE(CalendarLinks.at(0).lastRead, revised.addDays(1));
     }
 
     void aDataFileThatIsNoFileIsRefusedAtOnce()

@@ -140,6 +140,7 @@ void ClearTables()
     MainM::CalendarOrigins.clear();
     MainM::CalendarLinks.clear();
     MainM::DeclinedItems.clear();
+    MainM::CourseSubjects.clear();
 }
 
 void ResetPlanner()
@@ -179,8 +180,17 @@ void RunningPlanner::Start(const QDate& today)
 {
     ResetPlanner();
     platform::SetCurrentDate(today);
+    m_today = today;
     m_volume = std::make_unique<TempVolume>();
     StartPlanner(*m_volume);
+}
+
+void RunningPlanner::Restart()
+{
+    ResetPlanner();
+    platform::SetCurrentDate(m_today);
+    MenuButF::Get();
+    QVERIFY(!platform::QuitRequested());
 }
 
 void RunningPlanner::Stop()

@@ -104,6 +104,8 @@ class RunningPlanner
 public:
     // Starts from an empty planner; a valid `today` pins the date.
     void Start(const QDate& today = {});
+    // Ends the planner and starts it again on the same store and day.
+    void Restart();
     void Stop();
 
     QString StorePath(const QString& name) const;
@@ -115,6 +117,7 @@ public:
 
 private:
     std::unique_ptr<TempVolume> m_volume;
+    QDate m_today;
 };
 
 // A real web server on 127.0.0.1 (Python's http.server) serving a folder.

@@ -111,7 +111,9 @@ void Type(const QString& text)
 
 WindowManager::WindowManager()
 {
-    m_process.start(QStringLiteral("openbox"), {});
+    // --replace: the one before may still hold the screen for a moment after
+    // its end.
+    m_process.start(QStringLiteral("openbox"), {QStringLiteral("--replace")});
     m_running =
         m_process.waitForStarted() && WaitFor([] {
             return Xprop({QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
