@@ -189,16 +189,23 @@ void KeepCalendarsInStep()
     };
     QObject::connect(daily, &QTimer::timeout, refresh);
     daily->start();
-    QTimer::singleShot(0, MenuButF::Get(), refresh);
+    // The first reminders wait for it: a deadline it moves is reminded of
+    // where it now is.
+    QTimer::singleShot(0, MenuButF::Get(), [] {
+        RefreshSubscriptions(
+            MenuButF::Get(), [] { RefreshList(); }, platform::ShowNotice, ReadyForReminders);
+    });
 }
 
-// A reminder pressed: its project's editor, in front.
-void OpenFromReminder(qint16 project)
+// A reminder pressed: its project's editor, in front; a summary: the
+// planner.
+void OpenFromReminder(std::optional<qint16> project)
 {
     if (QApplication::activeModalWidget()) // a question waits for its answer
         return;
     MenuButF::Get()->BringForward();
-    EditProject(project);
+    if (project)
+        EditProject(*project);
 }
 
 QString Carry(const PlannerMessage& message)
@@ -345,7 +352,7 @@ bool Main()
     DisplayList();
     if (renumbered > 0)
         TellRenumbered(renumbered);
-    StartReminders(MenuButF::Get(), OpenFromReminder);
+    StartReminders(MenuButF::Get(), OpenFromReminder, std::chrono::seconds(5));
     if (StartRequest().command != RaiseCommand) // once the event loop runs
         QTimer::singleShot(0, MenuButF::Get(), [] { Carry(StartRequest()); });
     return true;

@@ -72,14 +72,26 @@ DesktopNotifier::DesktopNotifier(QObject* parent)
 
 void DesktopNotifier::Show(const MainM::Reminder& reminder, std::function<void()> shown)
 {
+    Notify(reminder.title, reminder.body, reminder.project->ID, std::move(shown));
+}
+
+void DesktopNotifier::ShowSummary(const MainM::ReminderSummary& summary,
+                                  std::function<void()> shown)
+{
+    Notify(summary.title, summary.body, std::nullopt, std::move(shown));
+}
+
+void DesktopNotifier::Notify(const QString& title, const QString& text,
+                             std::optional<qint16> project, std::function<void()> shown)
+{
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         return;
-    const bool pressing = reminder.kind == MainM::ReminderKind::Today
-                          || reminder.kind == MainM::ReminderKind::Overdue;
+    // Normal urgency, whatever the deadline: a critical notification stays
+    // on the screen until closed, over the strips it is about.
     QVariantMap hints{{QStringLiteral("desktop-entry"), QStringLiteral("org.duetide.duetide")},
                       {QStringLiteral("category"), QStringLiteral("x-duetide.deadline")},
-                      {QStringLiteral("urgency"), QVariant::fromValue(uchar(pressing ? 2 : 1))}};
+                      {QStringLiteral("urgency"), QVariant::fromValue(uchar(1))}};
     const QImage icon(QStringLiteral(":/icons/icon-48.png"));
     if (!icon.isNull())
         hints.insert(QStringLiteral("image-data"), QVariant::fromValue(NotificationImage{icon}));
@@ -87,14 +99,13 @@ void DesktopNotifier::Show(const MainM::Reminder& reminder, std::function<void()
         QDBusMessage::createMethodCall(Service, Path, Interface, QStringLiteral("Notify"));
     // Names come from anyone (a calendar's items): "<b>" or "&" in them is
     // text, not markup.
-    const QString body = m_bodyMarkup ? reminder.body.toHtmlEscaped() : reminder.body;
-    call << QStringLiteral("Duetide") << uint(0) << QStringLiteral("org.duetide.duetide")
-         << reminder.title << body
-         << QStringList{DefaultAction, QCoreApplication::translate("MainM", "Open")} << hints
-         << int(-1);
+    const QString body = m_bodyMarkup ? text.toHtmlEscaped() : text;
+    call << QStringLiteral("Duetide") << uint(0) << QStringLiteral("org.duetide.duetide") << title
+         << body << QStringList{DefaultAction, QCoreApplication::translate("MainM", "Open")}
+         << hints << int(-1);
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
-            [this, watcher, project = reminder.project->ID, shown = std::move(shown)] {
+            [this, watcher, project, shown = std::move(shown)] {
                 watcher->deleteLater();
                 const QDBusPendingReply<uint> reply = *watcher;
                 if (reply.isError())
@@ -105,7 +116,7 @@ void DesktopNotifier::Show(const MainM::Reminder& reminder, std::function<void()
             });
 }
 
-void DesktopNotifier::OnOpen(std::function<void(qint16)> open)
+void DesktopNotifier::OnOpen(std::function<void(std::optional<qint16>)> open)
 {
     m_open = std::move(open);
 }

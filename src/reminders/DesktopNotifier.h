@@ -7,6 +7,7 @@
 #include <QObject>
 
 #include <functional>
+#include <optional>
 
 // Reminders shown by the desktop's notification service
 // (org.freedesktop.Notifications over the session bus). Without a session
@@ -20,16 +21,21 @@ public:
 
     // Asks the service to show it; `shown` runs once the service took it.
     void Show(const MainM::Reminder& reminder, std::function<void()> shown);
-    // Runs, with the ID of its project, when the user takes a
-    // notification's default action.
-    void OnOpen(std::function<void(qint16)> open);
+    void ShowSummary(const MainM::ReminderSummary& summary, std::function<void()> shown);
+    // Runs, with the ID of its project (none for a summary), when the user
+    // takes a notification's default action.
+    void OnOpen(std::function<void(std::optional<qint16>)> open);
 
 private Q_SLOTS:
     void ActionInvoked(uint id, const QString& action);
     void NotificationClosed(uint id, uint reason);
 
 private:
-    QHash<uint, qint16> m_shown; // by notification, the project's ID
-    bool m_bodyMarkup = true;    // the server reads a body as markup
-    std::function<void(qint16)> m_open;
+    void Notify(const QString& title, const QString& body, std::optional<qint16> project,
+                std::function<void()> shown);
+
+    // By notification, the project's ID; none for a summary.
+    QHash<uint, std::optional<qint16>> m_shown;
+    bool m_bodyMarkup = true; // the server reads a body as markup
+    std::function<void(std::optional<qint16>)> m_open;
 };

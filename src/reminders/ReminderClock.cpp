@@ -19,14 +19,43 @@ namespace {
 QPointer<DesktopNotifier> notifier;
 qint32 checkedDay = 0;
 QDateTime checkedAt;
+bool firstTaken = false;
+// Asked of the service, not yet answered: not asked for again meanwhile.
+std::vector<QString> asked;
+
+void FirstLook()
+{
+    if (!notifier || firstTaken)
+        return;
+    firstTaken = true;
+    CheckReminders();
+}
+
+// Remembered once the service took them, so that a start without one
+// gives them later.
+void Remember(const std::vector<Reminder>& given)
+{
+    ShownReminders = StillRelevant(ShownReminders);
+    for (const Reminder& reminder : given) {
+        ShownReminders.push_back(reminder.key);
+        std::erase(asked, reminder.key);
+    }
+    SaveRemindersFile();
+}
 
 } // namespace
 
-void StartReminders(QObject* owner, std::function<void(qint16)> open)
+void ReadyForReminders()
+{
+    FirstLook();
+}
+
+void StartReminders(QObject* owner, ReminderOpener open, std::chrono::milliseconds wait)
 {
     LoadRemindersFile();
     delete notifier;
     notifier = new DesktopNotifier(owner);
+    asked.clear();
     notifier->OnOpen(std::move(open));
     // A minute's look at the clock catches a new day soon after midnight.
     auto* clock = new QTimer(owner);
@@ -37,7 +66,8 @@ void StartReminders(QObject* owner, std::function<void(qint16)> open)
             CheckReminders();
     });
     clock->start();
-    QTimer::singleShot(0, owner, CheckReminders);
+    firstTaken = false;
+    QTimer::singleShot(wait, owner, FirstLook);
 }
 
 void CheckReminders()
@@ -46,13 +76,17 @@ void CheckReminders()
         return;
     checkedDay = DayNumberOf(platform::CurrentDate());
     checkedAt = QDateTime::currentDateTimeUtc();
-    for (const Reminder& reminder : DueReminders(checkedDay, Reminding, ShownReminders)) {
-        notifier->Show(reminder, [key = reminder.key] {
-            ShownReminders = StillRelevant(ShownReminders);
-            ShownReminders.push_back(key);
-            SaveRemindersFile();
-        });
+    std::vector<QString> known = ShownReminders;
+    known.insert(known.end(), asked.begin(), asked.end());
+    const std::vector<Reminder> due = DueReminders(checkedDay, Reminding, known);
+    for (const Reminder& reminder : due)
+        asked.push_back(reminder.key);
+    if (due.size() > MostSeparateReminders) {
+        notifier->ShowSummary(SummaryOf(due), [due] { Remember(due); });
+        return;
     }
+    for (const Reminder& reminder : due)
+        notifier->Show(reminder, [reminder] { Remember({reminder}); });
 }
 
 } // namespace MainM

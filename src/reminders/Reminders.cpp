@@ -69,7 +69,39 @@ QString Body(const ProjectDef& project, qint32 daysLeft)
     return parts.join(QStringLiteral(" · "));
 }
 
+QString Brief(const ProjectDef& project, ReminderKind kind, qint32 daysLeft)
+{
+    const QString name = ExpandStr(project.PName);
+    switch (kind) {
+    case ReminderKind::Overdue:
+        return tr("%1 overdue").arg(name);
+    case ReminderKind::Today:
+        return tr("%1 today").arg(name);
+    case ReminderKind::Soon:
+    case ReminderKind::Ahead:
+        break;
+    }
+    return daysLeft == 1 ? tr("%1 tomorrow").arg(name)
+                         : tr("%1 in %2 days").arg(name).arg(daysLeft);
+}
+
+// A summary names this many; the rest are counted.
+constexpr size_t NamedInSummary = 4;
+
 } // namespace
+
+ReminderSummary SummaryOf(std::vector<Reminder> reminders)
+{
+    std::stable_sort(reminders.begin(), reminders.end(),
+                     [](const Reminder& a, const Reminder& b) { return a.daysLeft < b.daysLeft; });
+    QStringList named;
+    for (size_t i = 0; i < std::min(reminders.size(), NamedInSummary); ++i)
+        named << reminders[i].brief;
+    QString body = named.join(QStringLiteral(", "));
+    if (reminders.size() > NamedInSummary)
+        body += u' ' + tr("and %1 more").arg(reminders.size() - NamedInSummary);
+    return {tr("%1 deadlines need you").arg(reminders.size()), body};
+}
 
 std::vector<Reminder> DueReminders(qint32 today, const ReminderSettings& settings,
                                    const std::vector<QString>& shown)
@@ -96,7 +128,8 @@ std::vector<Reminder> DueReminders(qint32 today, const ReminderSettings& setting
         if (!kind || std::find(shown.begin(), shown.end(), KeyOf(*project, *kind)) != shown.end())
             continue;
         due.push_back({project, *kind, KeyOf(*project, *kind), Title(*project, *kind, qint32(left)),
-                       Body(*project, qint32(left))});
+                       Body(*project, qint32(left)), Brief(*project, *kind, qint32(left)),
+                       qint32(left)});
     }
     return due;
 }

@@ -31,7 +31,20 @@ struct Reminder
     QString key;   // what the record of shown reminders keeps
     QString title; // "Essay due tomorrow"
     QString body;  // its subject, weighting and time left
+    QString brief; // "Essay tomorrow", for a summary
+    qint32 daysLeft = 0;
 };
+
+// More reminders than this due at one time are given as one summary, so
+// that a student back after days away is not met by a wall of them.
+constexpr size_t MostSeparateReminders = 2;
+
+struct ReminderSummary
+{
+    QString title; // "5 deadlines need you"
+    QString body;  // "Essay tomorrow, Lab today, …", the most pressing first
+};
+ReminderSummary SummaryOf(std::vector<Reminder> reminders);
 
 // The reminders due on `today` (a day number) that `shown` does not hold:
 // a week (the longer lead) before heavy work (20 % or more) or Important
