@@ -49,7 +49,8 @@ bool IsHeavy(qint32 weighting, const ClashRule& rule)
     return weighting >= rule.heavyWeighting;
 }
 
-std::vector<WorkloadWeek> WorkloadAhead(const QDate& today, const ClashRule& rule, int weeks)
+std::vector<WorkloadWeek> WorkloadAhead(const QDate& today, const ClashRule& rule,
+                                        std::optional<int> shown)
 {
     std::vector<WorkloadWeek> ahead;
     const qint32 from = DayNumberOf(today);
@@ -60,6 +61,13 @@ std::vector<WorkloadWeek> WorkloadAhead(const QDate& today, const ClashRule& rul
     }
     std::stable_sort(open.begin(), open.end(),
                      [](const auto& a, const auto& b) { return a->DueDate < b->DueDate; });
+    int weeks = WorkloadWeeks;
+    if (shown)
+        weeks = *shown;
+    else if (!open.empty())
+        weeks = int(std::clamp<qint64>(
+            (qint64(open.back()->DueDate) - DayNumberOf(MondayOf(today))) / 7 + 1, WorkloadWeeks,
+            MostWorkloadWeeks));
     for (int i = 0; i < weeks; ++i) {
         WorkloadWeek week;
         week.monday = MondayOf(today).addDays(7 * i);

@@ -24,7 +24,11 @@ struct ClashRule
 };
 extern ClashRule Clashes; // as the user set it
 
+// The weeks shown: at least these, and on through the week of the last
+// open deadline, but no further than the most (a date typed far out would
+// otherwise give a chart of centuries).
 constexpr int WorkloadWeeks = 12;
+constexpr int MostWorkloadWeeks = 104;
 
 struct SubjectLoad
 {
@@ -45,9 +49,9 @@ struct WorkloadWeek
 
 // The weeks from the one holding `today` (Monday to Sunday), each with the
 // open work due from today on: neither Complete nor Delivered, nor of a
-// hidden subject.
+// hidden subject. Without `weeks`, through the last of that work.
 std::vector<WorkloadWeek> WorkloadAhead(const QDate& today, const ClashRule& rule,
-                                        int weeks = WorkloadWeeks);
+                                        std::optional<int> weeks = std::nullopt);
 
 // The other open work due in the week of `dueDate` (a day number), leaving
 // out the project being edited, by ID (none for a new one).

@@ -17,6 +17,7 @@ namespace {
 
 constexpr int Top = 22;    // room for the effort figure
 constexpr int Bottom = 34; // room for the dates
+constexpr int MinColumnWidth = 52;
 const QColor ClashRed(200, 30, 30);
 const QColor ClashBack(255, 228, 225);
 
@@ -45,6 +46,9 @@ WorkloadChart::WorkloadChart(QWidget* parent)
 void WorkloadChart::SetWeeks(std::vector<MainM::WorkloadWeek> weeks)
 {
     m_weeks = std::move(weeks);
+    // Twelve weeks fill the view; more make it wider, to scroll through.
+    const int columns = std::max(MainM::WorkloadWeeks, int(m_weeks.size()));
+    setMinimumWidth(8 + columns * MinColumnWidth);
     update();
 }
 
@@ -99,7 +103,8 @@ void WorkloadChart::paintEvent(QPaintEvent*)
         painter.setPen(week.clash ? ClashRed : QColor(60, 60, 60));
         if (week.weighting > 0)
             painter.drawText(QRect(column.left(), bottom - 18, column.width(), 16),
-                             Qt::AlignHCenter | Qt::AlignBottom, QStringLiteral("%1%").arg(week.weighting));
+                             Qt::AlignHCenter | Qt::AlignBottom,
+                             QStringLiteral("%1%").arg(week.weighting));
         QFont dates = small;
         dates.setBold(week.clash);
         painter.setFont(dates);

@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QStandardPaths>
 
@@ -44,7 +45,8 @@ WorkloadF* WorkloadF::Show()
 
 WorkloadF::WorkloadF()
     : Dialog(tr("Workload"), {660, 470}, CloseBox::Shown)
-    , Chart(Placed(new WorkloadChart(this), "Chart", {10, 10, 640, 230}))
+    , ChartArea(Placed(new QScrollArea(this), "ChartArea", {10, 10, 640, 230}))
+    , Chart(new WorkloadChart(ChartArea))
     , WeekLbl(AddLabel("WeekLbl", tr("Press a week to list its work."), {10, 294, 640, 18}))
     , WeekList(Placed(new QListWidget(this), "WeekList", {10, 314, 640, 78}))
     , DeadlinesSpn(Spin(this, "DeadlinesSpn", {146, 402, 48, 22}, 2, 20))
@@ -55,6 +57,10 @@ WorkloadF::WorkloadF()
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
+    ChartArea->setWidget(Chart);
+    ChartArea->setWidgetResizable(true);
+    ChartArea->setFrameShape(QFrame::NoFrame);
+    ChartArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* legend = AddLabel(
         "LegendLbl",
         tr("A block for each deadline, in its subject's colour. The figure above a bar adds up "

@@ -9,10 +9,12 @@ class QLabel;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
+class QScrollArea;
 class QSpinBox;
 class WorkloadChart;
 
-// The twelve weeks ahead: how many deadlines each holds, in which subjects,
+// The weeks ahead, through the last deadline (scrolled beyond twelve): how
+// many deadlines each holds, in which subjects,
 // and the weeks that crowd them. A bar pressed lists its work; a project
 // pressed there opens its editor.
 class WorkloadF : public Dialog
@@ -24,6 +26,7 @@ public:
     // Draws the weeks again from the tables (after any change to them).
     void Refresh();
 
+    QScrollArea* ChartArea;
     WorkloadChart* Chart;
     QLabel* WeekLbl;
     QListWidget* WeekList;

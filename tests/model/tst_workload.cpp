@@ -95,12 +95,37 @@ private Q_SLOTS:
         QTEST(chosen.clash, "clash");
     }
 
-    void workPastTheTwelveWeeksIsLeftOut()
+    // The weeks run on through the last open deadline (a term's heaviest
+    // week may be its last), but not for ever.
+    void theWeeksRunThroughTheLastDeadline_data()
     {
-        AddProjectEntry(MakeProject(QStringLiteral("Far"), QStringLiteral("Art"),
-                                    DayNumberOf(QDate(2027, 3, 1))));
-        for (const WorkloadWeek& week : WorkloadAhead(Today, ClashRule{}))
-            QVERIFY(week.projects.empty());
+        QTest::addColumn<QDate>("due");
+        QTest::addColumn<int>("weeks");
+        QTest::newRow("nothing due") << QDate() << WorkloadWeeks;
+        QTest::newRow("inside twelve weeks") << QDate(2027, 1, 4) << WorkloadWeeks;
+        QTest::newRow("the Sunday of the twelfth week") << QDate(2027, 2, 28) << WorkloadWeeks;
+        QTest::newRow("the Monday after") << QDate(2027, 3, 1) << WorkloadWeeks + 1;
+        QTest::newRow("the end of term") << QDate(2027, 3, 14) << 14;
+        QTest::newRow("a date typed far out") << QDate(2100, 1, 1) << MostWorkloadWeeks;
+    }
+    void theWeeksRunThroughTheLastDeadline()
+    {
+        QFETCH(QDate, due);
+        if (due.isValid())
+            AddProjectEntry(
+                MakeProject(QStringLiteral("Far"), QStringLiteral("Art"), DayNumberOf(due)));
+        // Delivered and past work do not lengthen it.
+        auto delivered = MakeProject(QStringLiteral("Old"), QStringLiteral("Art"),
+                                     DayNumberOf(QDate(2027, 6, 1)), ClassDelivered);
+        AddProjectEntry(delivered);
+        const std::vector<WorkloadWeek> ahead = WorkloadAhead(Today, ClashRule{});
+        QTEST(int(ahead.size()), "weeks");
+        if (due.isValid() && due.year() < 2100) {
+            int shown = 0;
+            for (const WorkloadWeek& week : ahead)
+                shown += int(week.projects.size());
+            QCOMPARE(shown, 1);
+        }
     }
 
     void theThresholdsAreTheUsers()
