@@ -14,7 +14,10 @@ for item in calendar.walk():
     date = item.decoded('DTSTART' if item.name == 'VEVENT' else 'DUE')
     end = item.decoded('DTEND').isoformat() if 'DTEND' in item else ''
     categories = item['CATEGORIES'].cats if 'CATEGORIES' in item else []
-    alarms = sorted(str(a.decoded('TRIGGER')) for a in item.walk('VALARM'))
+    # Each alarm as it counts: from the start, from the end (due), or at a
+    # moment.
+    alarms = sorted(a['TRIGGER'].params.get('RELATED', 'START') + ' ' + str(a.decoded('TRIGGER'))
+                    for a in item.walk('VALARM'))
     print('\t'.join([item.name, str(item['UID']), str(item['SUMMARY']), date.isoformat(), end,
                      ','.join(categories), str(item.get('COLOR', '')),
                      str(item.get('PRIORITY', '')), str(item.get('STATUS', '')),

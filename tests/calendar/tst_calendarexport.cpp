@@ -84,12 +84,13 @@ private Q_SLOTS:
         QCOMPARE(essayItem[4], QStringLiteral("2027-03-08"));
         QCOMPARE(essayItem[5], QStringLiteral("History"));
         QCOMPARE(essayItem[6], QStringLiteral("dodgerblue"));
-        QCOMPARE(essayItem[9], QStringLiteral("-1 day, 0:00:00;-7 days, 0:00:00"));
+        QCOMPARE(essayItem[9], QStringLiteral("START -1 day, 0:00:00;START -7 days, 0:00:00"));
         // The files' two apostrophes leave as the double quote they stand for.
         QCOMPARE(essayItem[10], QStringLiteral("Two pages|Bring \"Hamlet\"; and a pen||"
                                                "Weighting: 20%|Class: Urgent"));
         const QStringList sketch = lines[2].split(u'\t');
-        QCOMPARE(sketch[9], QStringLiteral("-1 day, 0:00:00")); // light work: a day before only
+        QCOMPARE(sketch[9],
+                 QStringLiteral("START -1 day, 0:00:00")); // light work: a day before only
     }
 
     void tasksCarryPriorityAndCompletion()
@@ -106,6 +107,9 @@ private Q_SLOTS:
         QCOMPARE(lines[3].split(u'\t')[7], QStringLiteral("9"));
         QCOMPARE(lines[3].split(u'\t')[8], QStringLiteral("COMPLETED"));
         QCOMPARE(lines[3].split(u'\t')[3], QStringLiteral("2027-03-07"));
+        // Read by another program: before the due date, counted from it.
+        QCOMPARE(lines[1].split(u'\t')[9],
+                 QStringLiteral("END -1 day, 0:00:00;END -7 days, 0:00:00"));
         // Task apps read one or another mark of completion; a task has no
         // start, so its reminders count from the due date.
         const QByteArray written = ExportCalendar(m_projects, m_options);
