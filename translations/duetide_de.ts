@@ -357,6 +357,10 @@
         <source>goes in:</source>
         <translation>kommt in:</translation>
     </message>
+    <message>
+        <source>a subject named by the code</source>
+        <translation>ein Fach mit dem Namen des Kurses</translation>
+    </message>
 </context>
 <context>
     <name>MainM</name>

@@ -357,6 +357,10 @@
         <source>goes in:</source>
         <translation>va en:</translation>
     </message>
+    <message>
+        <source>a subject named by the code</source>
+        <translation>una asignatura con el nombre del código</translation>
+    </message>
 </context>
 <context>
     <name>MainM</name>

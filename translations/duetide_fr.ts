@@ -357,6 +357,10 @@
         <source>goes in:</source>
         <translation>va dans :</translation>
     </message>
+    <message>
+        <source>a subject named by the code</source>
+        <translation>une matière au nom du code</translation>
+    </message>
 </context>
 <context>
     <name>MainM</name>

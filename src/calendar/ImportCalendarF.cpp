@@ -129,6 +129,7 @@ void ImportCalendarF::Open()
     SubjectCmb->addItem(MainM::DefaultImportSubject());
     CourseSubjectCmb->setEditable(true);
     CourseSubjectCmb->setInsertPolicy(QComboBox::NoInsert);
+    CourseSubjectCmb->lineEdit()->setPlaceholderText(tr("a subject named by the code"));
     CourseSubjectCmb->addItem(QString());
     for (qint32 i = 0; i <= MainM::SubjectCount; ++i) {
         SubjectCmb->addItem(MainM::ExpandStr(MainM::Subjects[size_t(i)]->SName));
@@ -292,6 +293,8 @@ void ImportCalendarF::ShowPlan()
     ItemsList->clear();
     for (const MainM::ImportCandidate& candidate : m_plan.candidates) {
         auto* row = new QTreeWidgetItem(ItemsList, Columns(candidate));
+        for (int column = 0; column < row->columnCount(); ++column)
+            row->setToolTip(column, row->text(column)); // old → new may not fit
         const bool choosable = candidate.status == MainM::ImportCandidate::Status::New
                                || candidate.status == MainM::ImportCandidate::Status::Changed
                                || candidate.status == MainM::ImportCandidate::Status::Declined;

@@ -5,8 +5,10 @@
 // For the reminder's picture, inside a session bus with a notification
 // server: xvfb-run ... dbus-run-session -- sh -c 'dunst & sleep 1; duetide_screenshots docs'
 #include "archive/ArchiveF.h"
+#include "calendar/CalendarImport.h"
 #include "calendar/ExportCalendarF.h"
 #include "calendar/ImportCalendarF.h"
+#include "calendar/ImportPlan.h"
 #include "editors/DateBox.h"
 #include "editors/ProjPropF.h"
 #include "editors/ProjectEditing.h"
@@ -271,6 +273,38 @@ int main(int argc, char** argv)
         ImportCalendarF import;
         import.ReadSource(download);
         import.exec();
+
+        // Taken, subscribed to, and downloaded again later: the platform
+        // moved the essay and renamed the lab.
+        const QByteArray first = FileContent(download);
+        const CalendarReading reading = ReadCalendar(first, platform::CurrentDate());
+        ApplyImport(
+            PlanImport(reading, download, QString(), DayNumberOf(platform::CurrentDate()), false));
+        CalendarLinks.push_back({CalendarLink::Kind::Subscription,
+                                 QStringLiteral("https://platform.example.edu/calendar/"
+                                                "export.ics?token=s3cret"),
+                                 {},
+                                 false,
+                                 {},
+                                 QDateTime::currentDateTimeUtc().addSecs(-3 * 3600)});
+        QByteArray later = first;
+        later.replace("DTSTART:20270307T230000Z", "DTSTART:20270314T230000Z");
+        later.replace("Lab report 3 is due", "Lab report 3 (extended) is due");
+        later.replace("DTSTART:20270115T120000Z", "DTSTART:20270122T120000Z");
+        QFile rewritten(download);
+        if (rewritten.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            rewritten.write(later);
+        rewritten.close();
+        WhenModal<ImportCalendarF>([](ImportCalendarF* window) {
+            QTRY_VERIFY_WITH_TIMEOUT(!window->Working(), 30000);
+            Settle();
+            window->grab().save(QDir(outDir).filePath(QStringLiteral("import-changes.png")));
+            window->QDialog::done(QDialog::Rejected);
+        });
+        ImportCalendarF changes;
+        changes.ReadSource(download);
+        changes.exec();
+        CalendarLinks.clear();
         QFile::remove(download);
     }
 

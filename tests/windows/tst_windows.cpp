@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editors/ProjPropF.h"
 #include "list/DisplayList.h"
+#include "list/ProjectF.h"
 #include "model/DayNumbers.h"
+#include "model/Tables.h"
 #include "platform/Autostart.h"
 #include "platform/Clock.h"
-#include "list/ProjectF.h"
-#include "model/Tables.h"
 #include "platform/Host.h"
 #include "store/SettingsFile.h"
 #include "support/TestSupport.h"
@@ -21,14 +21,16 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QImage>
-#include <QSpinBox>
-#include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace MainM;
@@ -350,7 +352,8 @@ private Q_SLOTS:
         QFile entry(config.filePath(QStringLiteral("autostart/org.duetide.duetide.desktop")));
         QVERIFY(entry.open(QIODevice::ReadOnly));
         QVERIFY(entry.readAll().contains(
-            "\nExec=" + platform::ExecLine(QCoreApplication::applicationFilePath()).toUtf8() + "\n"));
+            "\nExec=" + platform::ExecLine(QCoreApplication::applicationFilePath()).toUtf8()
+            + "\n"));
         QVERIFY(options->AutostartChk->isChecked());
         options->AutostartChk->click();
         QVERIFY(!entry.exists());
@@ -371,7 +374,8 @@ private Q_SLOTS:
     {
         platform::SetCurrentDate(QDate(2026, 12, 12));
         AddSubjectEntry(MakeSubject(QStringLiteral("History"), QColor(30, 144, 255)));
-        for (const auto& [name, day] : {std::pair{"Essay", 15}, std::pair{"Report", 16}, std::pair{"Quiz", 17}})
+        for (const auto& [name, day] :
+             {std::pair{"Essay", 15}, std::pair{"Report", 16}, std::pair{"Quiz", 17}})
             AddProjectEntry(MakeProject(QString::fromLatin1(name), QStringLiteral("History"),
                                         DayNumberOf(QDate(2026, 12, day))));
         WorkloadF* window = WorkloadF::Show();
@@ -402,6 +406,31 @@ private Q_SLOTS:
         window->DeadlinesSpn->setValue(4);
         QVERIFY(!window->Chart->Weeks().at(1).clash);
         QVERIFY(m_planner.ReadStore(QStringLiteral("View.txt")).contains("clash-deadlines=4\r\n"));
+        window->close();
+    }
+
+    // A term longer than twelve weeks: the chart runs on to its last
+    // deadline, which is reached by scrolling and pressed like any other.
+    void theWorkloadScrollsToTheLastDeadline()
+    {
+        platform::SetCurrentDate(QDate(2026, 12, 12));
+        AddSubjectEntry(MakeSubject(QStringLiteral("History")));
+        AddProjectEntry(MakeProject(QStringLiteral("Final essay"), QStringLiteral("History"),
+                                    DayNumberOf(QDate(2027, 4, 20))));
+        WorkloadF* window = WorkloadF::Show();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const int last = int(window->Chart->Weeks().size()) - 1;
+        QCOMPARE(last, 19);
+        QVERIFY(window->ChartArea->horizontalScrollBar()->isVisible());
+        QVERIFY(window->Chart->width() > window->ChartArea->viewport()->width());
+        window->ChartArea->ensureVisible(window->Chart->ColumnOf(last).center().x(), 0);
+        const QPoint inView = window->Chart->mapTo(window->ChartArea->viewport(),
+                                                   window->Chart->ColumnOf(last).center());
+        QVERIFY(window->ChartArea->viewport()->rect().contains(inView));
+        QTest::mouseClick(window->Chart, Qt::LeftButton, {},
+                          window->Chart->ColumnOf(last).center());
+        QCOMPARE(window->WeekList->count(), 1);
         window->close();
     }
 };
