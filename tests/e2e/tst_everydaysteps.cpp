@@ -248,12 +248,13 @@ private Q_SLOTS:
             return up.size() == 1 && up.constFirst() != menu;
         }));
         Keys({QStringLiteral("Return")});
+        // Two files, saved one after the other.
         QVERIFY(WaitFor([&] {
             return planner.ReadStore(QStringLiteral("Declined Items.txt"))
-                .startsWith("plan-1%40school.example");
+                       .startsWith("plan-1%40school.example")
+                   && !planner.ReadStore(QStringLiteral("Projects.txt")).contains("Essay plan");
         }));
         const QByteArray projects = planner.ReadStore(QStringLiteral("Projects.txt"));
-        QVERIFY(!projects.contains("Essay plan"));
 
         QCOMPARE(planner.RunOnce({QStringLiteral("--import-ics"), calendar}).status, 0);
         QCOMPARE(planner.ReadStore(QStringLiteral("Projects.txt")), projects);
