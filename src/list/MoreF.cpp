@@ -3,6 +3,7 @@
 
 #include "MoreListF.h"
 #include "ProjectF.h"
+#include "platform/X11Windows.h"
 #include "widgets/Controls.h"
 
 #include <QLabel>
@@ -12,11 +13,12 @@
 QPointer<MoreF> MoreF::s_strip;
 
 MoreF::MoreF()
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
+    : QWidget(nullptr, platform::DeskWindowFlags)
     , Morelbl(Placed(new QLabel(this), "Morelbl", {5, 5, 264, 17}))
 {
     setWindowTitle(tr("More Projects"));
     setFixedSize(ProjectF::StripWidth, ProjectF::StripHeight);
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QColor(128, 128, 128));
@@ -36,6 +38,12 @@ void MoreF::Place(const QPoint& topLeft, const QList<qint16>& projects)
     s_strip->Morelbl->setText(tr("and %1 more").arg(QLocale().toString(projects.size())));
     s_strip->move(topLeft);
     s_strip->show();
+}
+
+void MoreF::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    platform::PrepareDeskWindow(this, platform::Listing::Unlisted);
 }
 
 void MoreF::Remove()

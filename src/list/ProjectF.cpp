@@ -39,7 +39,7 @@ QLabel* MakeLabel(QWidget* strip, const QString& name, const QRect& geometry,
 } // namespace
 
 ProjectF::ProjectF()
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
+    : QWidget(nullptr, platform::DeskWindowFlags)
     // Created in this order: each label lies over the ones made before it,
     // so the name is written over the large subject.
     , Dayslbl(MakeLabel(this, "Dayslbl", {208, 5, 61, 16}, Qt::AlignRight, 13))
@@ -49,6 +49,10 @@ ProjectF::ProjectF()
 {
     setWindowTitle(tr("Project"));
     setFixedSize(StripWidth, StripHeight);
+    // A rebuild shows strips while the user works elsewhere; their tooltip
+    // shows on hover, though a strip is never the active window.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     setFocusPolicy(Qt::StrongFocus);
     setAutoFillBackground(true);
     for (QLabel* label : {Dayslbl, Weightlbl, Namelbl})
@@ -125,9 +129,8 @@ QString ProjectF::ToolTipFor(const ProjectDef& project)
 void ProjectF::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    // Once mapped: the bar is the planner's one taskbar entry.
-    QMetaObject::invokeMethod(
-        this, [this] { platform::SkipTaskbar(this); }, Qt::QueuedConnection);
+    // The bar is the planner's one entry in the taskbar.
+    platform::PrepareDeskWindow(this, platform::Listing::Unlisted);
 }
 
 void ProjectF::keyPressEvent(QKeyEvent* event)

@@ -13,7 +13,7 @@
 QPointer<WelcomeF> WelcomeF::s_window;
 
 WelcomeF::WelcomeF()
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus)
+    : QWidget(nullptr, platform::DeskWindowFlags | Qt::WindowDoesNotAcceptFocus)
 {
     // Only to read: the keyboard stays with the bar.
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -73,7 +73,6 @@ WelcomeF* WelcomeF::Current()
 void WelcomeF::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    // Once mapped, as the strips: the bar is the planner's one taskbar entry.
-    QMetaObject::invokeMethod(
-        this, [this] { platform::SkipTaskbar(this); }, Qt::QueuedConnection);
+    // As the strips: the bar is the planner's one taskbar entry.
+    platform::PrepareDeskWindow(this, platform::Listing::Unlisted);
 }

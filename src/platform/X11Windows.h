@@ -1,15 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <Qt>
+
 class QWidget;
 
 // What Qt has no words for on X11, said to the window manager directly.
 // Elsewhere (Wayland, offscreen) these do nothing.
 namespace platform {
 
-// Keeps a window out of the taskbar, the pager and Alt+Tab. Qt rewrites the
-// window's state whenever it maps it or its flags change, so this is said
-// again each time it is shown.
-void SkipTaskbar(QWidget* window);
+enum class Listing {
+    Listed,   // the one window the user finds the planner by: the bar
+    Unlisted, // out of the taskbar, the pager and the task switchers
+};
+
+// The planner's windows on the desktop are ordinary frameless windows: KDE
+// hides the tool windows of a program that is not active.
+inline constexpr Qt::WindowFlags DeskWindowFlags = Qt::Window | Qt::FramelessWindowHint;
+
+// A window of the planner's that stands on the desktop: on every workspace
+// (a deadline list is always in view), listed or not. Said from the
+// window's showEvent, before it is mapped, when the window manager reads
+// it: no round trip to the X server but the first look-up of the names.
+void PrepareDeskWindow(QWidget* window, Listing listing);
 
 } // namespace platform

@@ -12,6 +12,7 @@
 #include "model/Tables.h"
 #include "platform/Dialogs.h"
 #include "platform/Host.h"
+#include "platform/X11Windows.h"
 #include "widgets/Controls.h"
 
 #include <QApplication>
@@ -44,13 +45,19 @@ MenuButF* MenuButF::Get()
     return s_bar;
 }
 
+void MenuButF::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    platform::PrepareDeskWindow(this, platform::Listing::Listed);
+}
+
 void MenuButF::Discard()
 {
     delete s_bar;
 }
 
 MenuButF::MenuButF()
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
+    : QWidget(nullptr, platform::DeskWindowFlags)
     , BevelButton1(MakeButton(this, "BevelButton1", tr("Add Project"), 0, 76))
     , BevelButton2(MakeButton(this, "BevelButton2", tr("Add Subject"), 75, 76))
     , BevelButton3(MakeButton(this, "BevelButton3", tr("Edit Subjects"), 150, 79))

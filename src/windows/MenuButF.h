@@ -37,6 +37,7 @@ public:
 protected:
     // The bar cannot be closed by the user: only X and Quit end the program.
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     // Tab goes on from the last button to the strips, in list order.
     bool focusNextPrevChild(bool next) override;
 

@@ -190,6 +190,27 @@ private Q_SLOTS:
         QVERIFY2(WaitFor([&] { return (wrong = WhatIsWrongWithTheList(area, 60)).isEmpty(); }),
                  qPrintable(wrong));
 
+        // Another workspace: the list is in view there too.
+        QProcess::execute(QStringLiteral("wmctrl"), {QStringLiteral("-n"), QStringLiteral("2")});
+        QVERIFY(WaitFor([] {
+            return Numbers(
+                       Xprop({QStringLiteral("-root"), QStringLiteral("_NET_NUMBER_OF_DESKTOPS")}))
+                   == QList<qint64>{2};
+        }));
+        QProcess::execute(QStringLiteral("wmctrl"), {QStringLiteral("-s"), QStringLiteral("1")});
+        QVERIFY(WaitFor([] {
+            return Numbers(Xprop({QStringLiteral("-root"), QStringLiteral("_NET_CURRENT_DESKTOP")}))
+                   == QList<qint64>{1};
+        }));
+        QVERIFY2(WaitFor([&] { return (wrong = WhatIsWrongWithTheList(area, 60)).isEmpty(); }),
+                 qPrintable(wrong));
+        QCOMPARE(Windows(QStringLiteral("Duetide"), BarSize).size(), 1);
+        for (const QString& window : WindowIds(QStringLiteral("Project")) + bar)
+            QCOMPARE(
+                Numbers(Xprop({QStringLiteral("-id"), window, QStringLiteral("_NET_WM_DESKTOP")})),
+                QList<qint64>{0xFFFFFFFF});
+        QProcess::execute(QStringLiteral("wmctrl"), {QStringLiteral("-s"), QStringLiteral("0")});
+
         m_planner.terminate();
         QVERIFY(m_planner.waitForFinished(10000));
     }

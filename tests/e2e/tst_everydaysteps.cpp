@@ -267,6 +267,38 @@ private Q_SLOTS:
         Quit(planner);
     }
 
+    // The pointer resting on a strip shows its tooltip with the whole
+    // project, though a strip is never the active window.
+    void aStripsTooltipShowsOnHover()
+    {
+        const WindowManager windowManager;
+        QVERIFY(windowManager.Running());
+        PlannerProcess planner;
+        Start(planner, "\"History\",255\r\n",
+              "1\r\n0,\"Essay on the causes of the war\",\"History\"," + Day(3) + ",0,20,\"\"\r\n");
+        QVERIFY(WaitFor([] { return Windows(QStringLiteral("Project"), StripSize).size() == 1; }));
+        const QRect strip = StripsTopDown()[0];
+        const auto tooltips = [] {
+            QStringList shown;
+            const QString ids = Xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                         QStringLiteral("--class"), QStringLiteral("duetide")});
+            for (const QString& id : ids.split(u'\n', Qt::SkipEmptyParts)) {
+                const QSize size = GeometryOf(id).size();
+                if (size != StripSize && size != BarSize)
+                    shown << id;
+            }
+            return shown;
+        };
+        QVERIFY(tooltips().isEmpty());
+        Xdotool({QStringLiteral("mousemove"), QStringLiteral("10"), QStringLiteral("600")});
+        Xdotool({QStringLiteral("mousemove"), QString::number(strip.center().x()),
+                 QString::number(strip.center().y())});
+        QVERIFY(WaitFor([&] { return !tooltips().isEmpty(); }));
+        Xdotool({QStringLiteral("mousemove"), QStringLiteral("10"), QStringLiteral("600")});
+        QVERIFY(WaitFor([&] { return tooltips().isEmpty(); }));
+        Quit(planner);
+    }
+
     // Open in the menu opens the editor on the strip's project.
     void theStripMenuOpensTheEditor()
     {
