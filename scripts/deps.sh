@@ -8,7 +8,7 @@ DUETIDE_RUN_PACKAGES=(build-essential cmake pkgconf qt6-base-dev qt6-svg-dev qt6
 DUETIDE_TEST_PACKAGES=("${DUETIDE_RUN_PACKAGES[@]}"
     xvfb xauth x11-utils xdotool imagemagick
     clang libclang-rt-14-dev libbenchmark-dev
-    desktop-file-utils appstream dpkg-dev file openbox lintian libxml2-utils python3-icalendar calcurse libglib2.0-bin dunst dbus-daemon wmctrl)
+    desktop-file-utils appstream dpkg-dev file openbox lintian libxml2-utils python3-icalendar calcurse libglib2.0-bin dunst dbus-daemon wmctrl kwin-x11 weston xterm qt6-wayland)
 
 duetide_install() {
     local missing=()

@@ -363,6 +363,17 @@
     </message>
 </context>
 <context>
+    <name>ListWindowF</name>
+    <message>
+        <source>Duetide</source>
+        <translation>Duetide</translation>
+    </message>
+    <message>
+        <source>This desktop lets no program place its windows at the edge of the screen, so Duetide keeps your deadlines in one window here. Move it where you like.</source>
+        <translation>Diese Arbeitsumgebung lässt kein Programm seine Fenster an den Bildschirmrand stellen, darum hält Duetide deine Abgaben hier in einem Fenster. Schiebe es, wohin du möchtest.</translation>
+    </message>
+</context>
+<context>
     <name>MainM</name>
     <message>
         <source>Duetide has not been able to save %1.</source>
@@ -1043,6 +1054,10 @@
     <message>
         <source>%1 deadlines need you</source>
         <translation>%1 Abgaben brauchen dich</translation>
+    </message>
+    <message>
+        <source>Show the planner through Wayland even where X is at hand: in one window that holds the list, as Wayland lets no program place its windows at the screen&apos;s edge.</source>
+        <translation>Den Planer über Wayland zeigen, auch wo X zur Hand ist: in einem Fenster, das die Liste hält, da Wayland kein Programm seine Fenster an den Bildschirmrand stellen lässt.</translation>
     </message>
 </context>
 <context>

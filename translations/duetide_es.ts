@@ -363,6 +363,17 @@
     </message>
 </context>
 <context>
+    <name>ListWindowF</name>
+    <message>
+        <source>Duetide</source>
+        <translation>Duetide</translation>
+    </message>
+    <message>
+        <source>This desktop lets no program place its windows at the edge of the screen, so Duetide keeps your deadlines in one window here. Move it where you like.</source>
+        <translation>Este escritorio no deja a ningún programa colocar sus ventanas en el borde de la pantalla, así que Duetide guarda aquí tus entregas en una sola ventana. Muévela adonde quieras.</translation>
+    </message>
+</context>
+<context>
     <name>MainM</name>
     <message>
         <source>Duetide has not been able to save %1.</source>
@@ -1043,6 +1054,10 @@
     <message>
         <source>%1 deadlines need you</source>
         <translation>%1 entregas te necesitan</translation>
+    </message>
+    <message>
+        <source>Show the planner through Wayland even where X is at hand: in one window that holds the list, as Wayland lets no program place its windows at the screen&apos;s edge.</source>
+        <translation>Mostrar el planificador mediante Wayland aunque X esté disponible: en una ventana que contiene la lista, ya que Wayland no deja a ningún programa colocar sus ventanas en el borde de la pantalla.</translation>
     </message>
 </context>
 <context>

@@ -363,6 +363,17 @@
     </message>
 </context>
 <context>
+    <name>ListWindowF</name>
+    <message>
+        <source>Duetide</source>
+        <translation>Duetide</translation>
+    </message>
+    <message>
+        <source>This desktop lets no program place its windows at the edge of the screen, so Duetide keeps your deadlines in one window here. Move it where you like.</source>
+        <translation>Ce bureau ne laisse aucun programme placer ses fenêtres au bord de l’écran : Duetide garde donc vos échéances dans une seule fenêtre ici. Déplacez-la où vous voulez.</translation>
+    </message>
+</context>
+<context>
     <name>MainM</name>
     <message>
         <source>Duetide has not been able to save %1.</source>
@@ -1043,6 +1054,10 @@
     <message>
         <source>%1 deadlines need you</source>
         <translation>%1 échéances vous attendent</translation>
+    </message>
+    <message>
+        <source>Show the planner through Wayland even where X is at hand: in one window that holds the list, as Wayland lets no program place its windows at the screen&apos;s edge.</source>
+        <translation>Afficher le planificateur par Wayland même là où X est disponible : dans une fenêtre qui contient la liste, car Wayland ne laisse aucun programme placer ses fenêtres au bord de l’écran.</translation>
     </message>
 </context>
 <context>

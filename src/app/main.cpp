@@ -3,22 +3,32 @@
 #include "app/InstanceChannel.h"
 #include "app/StartUp.h"
 #include "cli/CommandLine.h"
+#include "platform/DisplayPath.h"
 #include "platform/EndSignals.h"
 #include "platform/Host.h"
 #include "store/StoreLock.h"
 
 #include "windows/MenuButF.h"
+
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
-// Somewhere to show windows: an X or Wayland display, or a Qt platform the
-// user chose.
-bool HasDisplay()
+QtMessageHandler qtsOwn = nullptr;
+
+// Qt ends the program on the spot when it can open no platform (no Wayland
+// plugin on a Wayland-only desktop, a display that is gone): said plainly,
+// with status 1, before any store is touched.
+void NoPlatform(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    return !qEnvironmentVariableIsEmpty("DISPLAY")
-           || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
-           || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+    if (type != QtFatalMsg) {
+        qtsOwn(type, context, message);
+        return;
+    }
+    std::fprintf(stderr, "duetide: the planner cannot be shown on this display: Qt could not "
+                         "open it (on a Wayland desktop without X, install qt6-wayland)\n");
+    std::_Exit(1);
 }
 
 } // namespace
@@ -27,6 +37,7 @@ int main(int argc, char** argv)
 {
     // The options first: they need no display and touch no store.
     QString file;
+    bool waylandAsked = false;
     {
         QCoreApplication commandLine(argc, argv);
         commandLine.setApplicationName(QStringLiteral("duetide"));
@@ -34,21 +45,26 @@ int main(int argc, char** argv)
         if (command.exitStatus)
             return *command.exitStatus;
         file = command.file;
+        waylandAsked = command.wayland;
     }
-    if (!HasDisplay()) {
+    // The strips must sit at the screen's right edge, and Wayland lets no
+    // program place its own windows: X (XWayland) wherever there is one.
+    const platform::DisplayChoice display =
+        platform::ChooseDisplay(platform::CurrentDisplayEnvironment(), waylandAsked);
+    if (display.path == platform::DisplayPath::None) {
         std::fprintf(stderr, "duetide: there is no display to show the planner on "
                              "(duetide --help lists what works without one)\n");
         return 1;
     }
+    if (!display.platform.isEmpty())
+        qputenv("QT_QPA_PLATFORM", display.platform);
+    platform::SetDisplayPath(display.path);
     if (!file.isEmpty())
         MainM::AskAtStart({MainM::ImportCommand, {file}});
 
-    // The strips must sit at the screen's right edge, and Wayland lets no
-    // program place its own windows: use X11 (XWayland) unless told otherwise.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
-
+    qtsOwn = qInstallMessageHandler(NoPlatform);
     App app(argc, argv);
+    qInstallMessageHandler(qtsOwn);
     // A log-out or shutdown ends the planner as its X button does, with
     // nobody there to answer a question.
     platform::OnEndSignals(&app, [] { MainM::QuitPlanner(MainM::QuitAsking::Nobody); });

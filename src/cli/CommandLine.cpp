@@ -240,6 +240,11 @@ CommandLine RunCommandLine(const QStringList& arguments)
         tr("Use the data store in this folder, for the planner and every option alike, instead "
            "of the one found beside the program. The planner makes it when missing."),
         QStringLiteral("folder"));
+    const QCommandLineOption wayland(
+        QStringLiteral("wayland"),
+        tr("Show the planner through Wayland even where X is at hand: in one window that "
+           "holds the list, as Wayland lets no program place its windows at the screen's "
+           "edge."));
     parser.addOption(list);
     parser.addOption(json);
     parser.addOption(exportIcs);
@@ -248,6 +253,7 @@ CommandLine RunCommandLine(const QStringList& arguments)
     parser.addOption(tasks);
     parser.addOption(all);
     parser.addOption(store);
+    parser.addOption(wayland);
     parser.addPositionalArgument(
         QStringLiteral("file"),
         tr("A subject transfer file (.dtxf) or a calendar (.ics) to import."),
@@ -295,7 +301,8 @@ CommandLine RunCommandLine(const QStringList& arguments)
                 {}};
     }
     const QString file = parser.positionalArguments().value(0);
-    return {std::nullopt, file.isEmpty() ? QString() : QFileInfo(file).absoluteFilePath()};
+    return {std::nullopt, file.isEmpty() ? QString() : QFileInfo(file).absoluteFilePath(),
+            parser.isSet(wayland)};
 }
 
 } // namespace MainM

@@ -16,6 +16,8 @@ struct CommandLine
     std::optional<int> exitStatus;
     // A subject transfer file to import into the planner.
     QString file;
+    // The planner is to use Wayland even where X is at hand.
+    bool wayland = false;
 };
 
 // Reads the options, does what they ask (printing to standard output, and

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DisplayList.h"
 
+#include "ListWindowF.h"
 #include "MoreF.h"
 #include "ProjectF.h"
 #include "StripLayout.h"
@@ -70,6 +71,9 @@ void GiveFocus(QWidget* window)
 // Strips (and, on top, the bar with them) stack as the user chose.
 void ApplyStacking(QWidget* window, bool isBar = false)
 {
+    if (window->parentWidget())
+        return; // held in the one window: new flags would set it loose
+
     Qt::WindowFlags flags =
         window->windowFlags() & ~(Qt::WindowStaysOnTopHint | Qt::WindowStaysOnBottomHint);
     if (Stacking == StripStacking::OnTop)
@@ -94,8 +98,7 @@ void PlaceStrip(qint32 i, const QPoint& topLeft)
     strip->setToolTip(ProjectF::ToolTipFor(project));
     strip->SuperID = project.ID;
     ApplyStacking(strip);
-    strip->move(topLeft);
-    strip->show();
+    ListWindowF::PlaceOnDesk(strip, topLeft);
 }
 
 // Strips whose record is gone from the table (the tables were filled anew
@@ -107,7 +110,7 @@ void CloseOrphanStrips()
         if (Projects[size_t(i)]->Form)
             owned.insert(Projects[size_t(i)]->Form);
     }
-    for (QWidget* window : QApplication::topLevelWidgets()) {
+    for (QWidget* window : QApplication::topLevelWidgets() + ListWindowF::Held()) {
         auto* strip = qobject_cast<ProjectF*>(window);
         if (strip && !owned.contains(strip) && strip->isVisible()) {
             strip->hide();
@@ -158,10 +161,9 @@ void Rebuild(bool takeFocus)
 
     MenuButF* bar = MenuButF::Get();
     ApplyStacking(bar, true);
-    bar->move(placement.bar);
-    bar->show();
+    ListWindowF::PlaceOnDesk(bar, placement.bar);
     if (NoOpenProject()) {
-        WelcomeF::Place(bar->frameGeometry());
+        WelcomeF::Place(QRect(placement.bar, bar->size()));
         ApplyStacking(WelcomeF::Current());
     } else {
         WelcomeF::Remove();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MoreF.h"
 
+#include "ListWindowF.h"
 #include "MoreListF.h"
 #include "ProjectF.h"
 #include "platform/X11Windows.h"
@@ -36,8 +37,7 @@ void MoreF::Place(const QPoint& topLeft, const QList<qint16>& projects)
         s_strip = new MoreF;
     s_strip->SuperIDs = projects;
     s_strip->Morelbl->setText(tr("and %1 more").arg(QLocale().toString(projects.size())));
-    s_strip->move(topLeft);
-    s_strip->show();
+    ListWindowF::PlaceOnDesk(s_strip, topLeft);
 }
 
 void MoreF::showEvent(QShowEvent* event)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WelcomeF.h"
 
+#include "ListWindowF.h"
 #include "ProjectF.h"
 #include "platform/X11Windows.h"
 #include "widgets/Controls.h"
@@ -52,8 +53,7 @@ void WelcomeF::Place(const QRect& bar)
     QPoint at(bar.left(), bar.bottom() + 1);
     if (at.y() + s_window->height() > free.bottom() + 1)
         at.setY(bar.top() - s_window->height());
-    s_window->move(at);
-    s_window->show();
+    ListWindowF::PlaceOnDesk(s_window, at);
 }
 
 void WelcomeF::Remove()

@@ -26,6 +26,9 @@ for needed in libqt6widgets6 libqt6gui6 libqt6core6 fonts-liberation2; do
     echo "$depends" | grep -q "$needed" || fail "the package does not depend on $needed: $depends"
 done
 
+echo "$info" | grep -E '^ Recommends:.*qt6-wayland' > /dev/null \
+    || fail "the package does not recommend qt6-wayland"
+
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
 for file in usr/bin/duetide usr/share/applications/org.duetide.duetide.desktop \

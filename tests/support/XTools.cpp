@@ -109,11 +109,14 @@ void Type(const QString& text)
     Xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("5"), text});
 }
 
-WindowManager::WindowManager()
+WindowManager::WindowManager(const QString& program, const QProcessEnvironment& environment)
 {
     // --replace: the one before may still hold the screen for a moment after
     // its end.
-    m_process.start(QStringLiteral("openbox"), {QStringLiteral("--replace")});
+    m_process.setProcessEnvironment(environment);
+    m_process.setStandardOutputFile(QProcess::nullDevice()); // KWin says much
+    m_process.setStandardErrorFile(QProcess::nullDevice());
+    m_process.start(program, {QStringLiteral("--replace")});
     m_running =
         m_process.waitForStarted() && WaitFor([] {
             return Xprop({QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})

@@ -38,7 +38,11 @@ void Type(const QString& text);
 class WindowManager
 {
 public:
-    WindowManager();
+    // openbox, or another that takes over the screen with --replace, in
+    // `environment` (a fresh home for KDE's defaults, for instance).
+    explicit WindowManager(
+        const QString& program = QStringLiteral("openbox"),
+        const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
     ~WindowManager();
     WindowManager(const WindowManager&) = delete;
     WindowManager& operator=(const WindowManager&) = delete;
