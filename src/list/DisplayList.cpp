@@ -127,13 +127,14 @@ QRect FreeArea()
 StripPlacement Placement(const QList<qint32>& shown)
 {
     const QRect area = FreeArea();
+    const double scale = QGuiApplication::primaryScreen()->devicePixelRatio();
     if (ViewMode == 0)
-        return ColumnPlacement(int(shown.size()), area);
+        return ColumnPlacement(int(shown.size()), area, scale);
     QList<qint32> days;
     days.reserve(shown.size());
     for (const qint32 i : shown)
         days << Projects[size_t(i)]->DaysToGo;
-    return TimeLinePlacement(days, FirstDay(), LastDay(), area);
+    return TimeLinePlacement(days, FirstDay(), LastDay(), area, scale);
 }
 
 void Rebuild(bool takeFocus)

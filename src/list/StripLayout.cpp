@@ -12,7 +12,6 @@ namespace {
 
 constexpr int StripWidth = ProjectF::StripWidth;
 constexpr int StripHeight = ProjectF::StripHeight;
-constexpr int Pitch = StripHeight + 1; // strips stand one pixel apart
 constexpr int BarWidth = 276;
 constexpr int BarHeight = 22;
 
@@ -37,14 +36,30 @@ void SumUpTheRest(StripPlacement& placement, int count)
 
 } // namespace
 
+int StripPitch(double scale)
+{
+    // The screen's pixels decide: at 1.25 a pitch of 27 is 33.75 of them, so
+    // the gaps would alternate and some strips touch. The smallest pitch
+    // from 27 that is a whole number of the screen's pixels and leaves one
+    // at least between strips keeps the gaps equal.
+    const double strip = std::ceil(StripHeight * scale - 1e-9);
+    for (int pitch = StripHeight + 1; pitch <= StripHeight + 8; ++pitch) {
+        const double pixels = pitch * scale;
+        if (std::abs(pixels - std::round(pixels)) < 1e-6 && std::round(pixels) - strip >= 1)
+            return pitch;
+    }
+    return StripHeight + 1;
+}
+
 int StripColumns(const QRect& area)
 {
     const int fit = std::max(1, area.width() / StripWidth);
     return std::min(fit, std::max(2, area.width() / (2 * StripWidth)));
 }
 
-StripPlacement ColumnPlacement(int count, const QRect& area)
+StripPlacement ColumnPlacement(int count, const QRect& area, double scale)
 {
+    const int Pitch = StripPitch(scale);
     // Each column leaves room for the bar under its last strip.
     const int rows = std::max(1, (area.height() - BarHeight) / Pitch);
     const int columns = StripColumns(area);
@@ -62,8 +77,9 @@ StripPlacement ColumnPlacement(int count, const QRect& area)
 }
 
 StripPlacement TimeLinePlacement(const QList<qint32>& daysToGo, qint32 firstDay, qint32 lastDay,
-                                 const QRect& area)
+                                 const QRect& area, double pixelScale)
 {
+    const int Pitch = StripPitch(pixelScale);
     const int firstTop = area.top() + BarHeight;
     const int lastTop = area.top() + area.height() - StripHeight;
     const qint32 span = lastDay - firstDay;

@@ -19,19 +19,24 @@ struct StripPlacement
     QPoint bar;
 };
 
+// From one strip's top to the next one's in a column, on a screen of this
+// scale (device pixels to the planner's): equal gaps of a pixel or more.
+int StripPitch(double scale = 1.0);
+
 // How many columns the strips may take: two where the screen has room, and
 // more only while they cover no more than half of its width.
 int StripColumns(const QRect& area);
 
 // The column view: strips stacked soonest first, a full column continued in
 // the next one to its left, the bar under the last strip.
-StripPlacement ColumnPlacement(int count, const QRect& area);
+StripPlacement ColumnPlacement(int count, const QRect& area, double scale = 1.0);
 
 // The time-line view: each strip as far down as its days left, between
 // `firstDay` and `lastDay`; a strip that would cover another goes to a
 // column further left, and when none is free, down to just below the strip
-// that is in its way. The bar stands at the top.
+// that is in its way. The bar stands at the top. More than fit are packed
+// in columns as in the column view.
 StripPlacement TimeLinePlacement(const QList<qint32>& daysToGo, qint32 firstDay, qint32 lastDay,
-                                 const QRect& area);
+                                 const QRect& area, double scale = 1.0);
 
 } // namespace MainM

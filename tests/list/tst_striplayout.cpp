@@ -86,6 +86,35 @@ private Q_SLOTS:
         QCOMPARE(overflow.bar, QPoint(728, 28 + 2 * 27));
     }
 
+    // On a screen scaled by a fraction, the strips land on the screen's own
+    // pixels (Qt rounds each position and size): no two touch, and the gaps
+    // are all alike.
+    void gapsStayEqualAtEveryScale_data()
+    {
+        QTest::addColumn<double>("scale");
+        QTest::newRow("1") << 1.0;
+        QTest::newRow("1.25") << 1.25;
+        QTest::newRow("1.5") << 1.5;
+        QTest::newRow("1.75") << 1.75;
+        QTest::newRow("2") << 2.0;
+    }
+    void gapsStayEqualAtEveryScale()
+    {
+        QFETCH(double, scale);
+        const QRect area(0, 27, 1024, 768); // a 1280 × 1000 screen at 1.25, a top panel
+        const StripPlacement placement = ColumnPlacement(20, area, scale);
+        QSet<int> gaps;
+        for (qsizetype k = 1; k < placement.strips.size(); ++k) {
+            const int above = qRound(placement.strips[k - 1].y() * scale);
+            const int height = qRound(Strip.height() * scale);
+            const int below = qRound(placement.strips[k].y() * scale);
+            gaps.insert(below - (above + height));
+        }
+        QCOMPARE(gaps.size(), 1);
+        QVERIFY(*gaps.begin() >= 1);
+        QVERIFY(StripPitch(scale) <= Strip.height() + 4); // a gap, not a hole
+    }
+
     void theTimeLineNeverCovers_data()
     {
         QTest::addColumn<QList<qint32>>("days");
