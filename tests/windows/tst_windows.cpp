@@ -45,13 +45,18 @@ QString DaysOn(qint32 i)
 }
 
 // Leaves the threshold field as a user does: by moving the focus on.
+// The field reads what was typed when it loses the focus: on a loaded
+// machine the window may not be active yet when the test goes on.
 void TypeThreshold(OptionsF* options, const QString& text)
 {
+    options->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(options));
     options->DaysTxt->setFocus();
+    QTRY_VERIFY(options->DaysTxt->hasFocus());
     options->DaysTxt->selectAll();
     QTest::keyClicks(options->DaysTxt, text);
     options->ViewButs[0]->setFocus();
+    QTRY_VERIFY(!options->DaysTxt->hasFocus());
 }
 
 } // namespace
