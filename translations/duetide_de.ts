@@ -115,6 +115,21 @@
     </message>
 </context>
 <context>
+    <name>CourseSubjectsBox</name>
+    <message>
+        <source>Course:</source>
+        <translation>Kurs:</translation>
+    </message>
+    <message>
+        <source>goes in:</source>
+        <translation>kommt in:</translation>
+    </message>
+    <message>
+        <source>a subject named by the code</source>
+        <translation>ein Fach mit dem Namen des Kurses</translation>
+    </message>
+</context>
+<context>
     <name>DateBox</name>
     <message>
         <source>Pick the date in a calendar (Alt+Down)</source>
@@ -348,18 +363,6 @@
     <message>
         <source>new notes</source>
         <translation>neue Notizen</translation>
-    </message>
-    <message>
-        <source>Course:</source>
-        <translation>Kurs:</translation>
-    </message>
-    <message>
-        <source>goes in:</source>
-        <translation>kommt in:</translation>
-    </message>
-    <message>
-        <source>a subject named by the code</source>
-        <translation>ein Fach mit dem Namen des Kurses</translation>
     </message>
 </context>
 <context>

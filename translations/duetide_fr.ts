@@ -115,6 +115,21 @@
     </message>
 </context>
 <context>
+    <name>CourseSubjectsBox</name>
+    <message>
+        <source>Course:</source>
+        <translation>Cours :</translation>
+    </message>
+    <message>
+        <source>goes in:</source>
+        <translation>va dans :</translation>
+    </message>
+    <message>
+        <source>a subject named by the code</source>
+        <translation>une matière au nom du code</translation>
+    </message>
+</context>
+<context>
     <name>DateBox</name>
     <message>
         <source>Pick the date in a calendar (Alt+Down)</source>
@@ -348,18 +363,6 @@
     <message>
         <source>new notes</source>
         <translation>nouvelles notes</translation>
-    </message>
-    <message>
-        <source>Course:</source>
-        <translation>Cours :</translation>
-    </message>
-    <message>
-        <source>goes in:</source>
-        <translation>va dans :</translation>
-    </message>
-    <message>
-        <source>a subject named by the code</source>
-        <translation>une matière au nom du code</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include "CalendarFetch.h"
 #include "CalendarLinksBox.h"
 #include "Calendars.h"
+#include "CourseSubjectsBox.h"
 #include "list/DisplayList.h"
 #include "model/DayNumbers.h"
 #include "model/StoredText.h"
@@ -79,8 +80,7 @@ ImportCalendarF::ImportCalendarF()
     , WorkBar(Placed(new QProgressBar(this), "WorkBar", {470, 60, 100, 16}))
     , SubjectCmb(Placed(new QComboBox(this), "SubjectCmb", {300, 82, 270, 24}))
     , ItemsList(Placed(new QTreeWidget(this), "ItemsList", {10, 112, 560, 170}))
-    , CourseCmb(Placed(new QComboBox(this), "CourseCmb", {70, 288, 230, 24}))
-    , CourseSubjectCmb(Placed(new QComboBox(this), "CourseSubjectCmb", {362, 288, 208, 24}))
+    , CoursesBox(new CourseSubjectsBox(this, {10, 288, 560, 24}))
     , NewSubjectsLbl(AddLabel("NewSubjectsLbl", QString(), {10, 316, 560, 20}))
     , SubscribeChk(Placed(new QCheckBox(tr("Read this web address again every day"), this),
                           "SubscribeChk", {10, 340, 560, 20}))
@@ -91,8 +91,6 @@ ImportCalendarF::ImportCalendarF()
     AddLabel("SourceLbl", tr("A calendar file, or a web address (http, https, webcal):"),
              {10, 8, 560, 20});
     AddLabel("SubjectLbl", tr("Subject for items that name none:"), {10, 82, 288, 24});
-    AddLabel("CourseLbl", tr("Course:"), {10, 288, 58, 24});
-    AddLabel("CourseSubjectLbl", tr("goes in:"), {306, 288, 54, 24});
     ItemsList->setHeaderLabels({tr("Project"), tr("Due"), tr("Subject"), QString()});
     ItemsList->setRootIsDecorated(false);
     ItemsList->header()->setStretchLastSection(false);
@@ -106,11 +104,7 @@ ImportCalendarF::ImportCalendarF()
     connect(ReadBut, &QPushButton::clicked, this, &ImportCalendarF::ReadBut_Action);
     connect(SourceTxt, &QLineEdit::returnPressed, this, &ImportCalendarF::ReadBut_Action);
     connect(SubjectCmb, &QComboBox::currentTextChanged, this, &ImportCalendarF::SubjectCmb_Change);
-    connect(CourseCmb, &QComboBox::currentTextChanged, this, &ImportCalendarF::CourseCmb_Change);
-    connect(CourseSubjectCmb->lineEdit(), &QLineEdit::editingFinished, this,
-            &ImportCalendarF::CourseSubjectCmb_Change);
-    connect(CourseSubjectCmb, &QComboBox::activated, this,
-            &ImportCalendarF::CourseSubjectCmb_Change);
+    connect(CoursesBox, &CourseSubjectsBox::Chosen, this, [this] { StartWork(std::nullopt); });
     connect(LinksBox, &CalendarLinksBox::ProjectsChanged, this, [] { MainM::DisplayList(); });
     connect(ItemsList, &QTreeWidget::itemChanged, this, &ImportCalendarF::ItemsList_Change);
     connect(ImportBut, &QPushButton::clicked, this, &ImportCalendarF::ImportBut_Action);
@@ -127,16 +121,8 @@ void ImportCalendarF::Open()
     CentreOnScreen();
     SubjectCmb->setEditable(true);
     SubjectCmb->addItem(MainM::DefaultImportSubject());
-    CourseSubjectCmb->setEditable(true);
-    CourseSubjectCmb->setInsertPolicy(QComboBox::NoInsert);
-    CourseSubjectCmb->lineEdit()->setPlaceholderText(tr("a subject named by the code"));
-    CourseSubjectCmb->addItem(QString());
-    for (qint32 i = 0; i <= MainM::SubjectCount; ++i) {
+    for (qint32 i = 0; i <= MainM::SubjectCount; ++i)
         SubjectCmb->addItem(MainM::ExpandStr(MainM::Subjects[size_t(i)]->SName));
-        CourseSubjectCmb->addItem(MainM::ExpandStr(MainM::Subjects[size_t(i)]->SName));
-    }
-    m_courses = MainM::CourseSubjects;
-    ShowCourses();
     SubscribeChk->setEnabled(false);
     ImportBut->setEnabled(false);
 }
@@ -210,7 +196,7 @@ void ImportCalendarF::StartWork(const std::optional<QByteArray>& bytes)
     // Setting a new future drops the old one's result: only the newest is
     // shown.
     MainM::StoreView view = MainM::ViewOfStore();
-    view.courses = m_courses;
+    view.courses = CoursesBox->Choices();
     m_work.setFuture(QtConcurrent::run([bytes, reading, store = std::move(view), source = m_source,
                                         subject = FallbackSubject(), today]() {
         if (bytes)
@@ -246,38 +232,7 @@ void ImportCalendarF::ShowCourses()
         if (!item.category.isEmpty() && !courses.contains(item.category))
             courses << item.category;
     }
-    const QString current = CourseCmb->currentText();
-    {
-        const QSignalBlocker quiet(CourseCmb);
-        CourseCmb->clear();
-        CourseCmb->addItems(courses);
-        CourseCmb->setCurrentIndex(std::max<int>(0, int(courses.indexOf(current))));
-    }
-    CourseCmb->setEnabled(!courses.isEmpty());
-    CourseSubjectCmb->setEnabled(!courses.isEmpty());
-    CourseCmb_Change();
-}
-
-void ImportCalendarF::CourseCmb_Change()
-{
-    const QString chosen = MainM::CourseSubjectOf(m_courses, m_source, CourseCmb->currentText());
-    CourseSubjectCmb->setEditText(MainM::ExpandStr(chosen));
-}
-
-void ImportCalendarF::CourseSubjectCmb_Change()
-{
-    const QString course = CourseCmb->currentText();
-    if (course.isEmpty())
-        return;
-    const QString subject = MainM::CompStr(CourseSubjectCmb->currentText().trimmed());
-    if (subject == MainM::CourseSubjectOf(m_courses, m_source, course))
-        return;
-    std::erase_if(m_courses, [&](const MainM::CourseSubject& chosen) {
-        return chosen.source == m_source && chosen.course == course;
-    });
-    if (!subject.isEmpty())
-        m_courses.push_back({m_source, course, subject});
-    StartWork(std::nullopt);
+    CoursesBox->ShowCourses(m_source, courses);
 }
 
 void ImportCalendarF::SubjectCmb_Change()
@@ -330,7 +285,7 @@ void ImportCalendarF::ItemsList_Change()
 
 void ImportCalendarF::ImportBut_Action()
 {
-    MainM::CourseSubjects = m_courses; // saved with the import
+    MainM::CourseSubjects = CoursesBox->Choices(); // saved with the import
     const MainM::CalendarImportRun run = MainM::SaveImport(m_plan);
     if (SubscribeChk->isEnabled() && SubscribeChk->isChecked())
         MainM::KeepLink({MainM::CalendarLink::Kind::Subscription,

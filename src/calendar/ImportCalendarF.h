@@ -10,6 +10,7 @@
 #include <optional>
 
 class CalendarLinksBox;
+class CourseSubjectsBox;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -39,8 +40,7 @@ public:
     QProgressBar* WorkBar;
     QComboBox* SubjectCmb;
     QTreeWidget* ItemsList;
-    QComboBox* CourseCmb;        // the calendar's course codes
-    QComboBox* CourseSubjectCmb; // the subject the chosen one goes in
+    CourseSubjectsBox* CoursesBox;
     QLabel* NewSubjectsLbl;
     QCheckBox* SubscribeChk;
     CalendarLinksBox* LinksBox;
@@ -57,8 +57,6 @@ private:
     void ChooseBut_Action();
     void ReadBut_Action();
     void SubjectCmb_Change();
-    void CourseCmb_Change();
-    void CourseSubjectCmb_Change();
     void ItemsList_Change();
     void ImportBut_Action();
 
@@ -75,8 +73,6 @@ private:
     QString m_source;
     MainM::CalendarReading m_reading;
     MainM::ImportPlan m_plan;
-    // The subjects chosen for course codes, kept when the user imports.
-    std::vector<MainM::CourseSubject> m_courses;
     QFutureWatcher<MainM::PlannedImport> m_work;
     bool m_working = false; // until its result is shown
 };

@@ -4,6 +4,7 @@
 // the background from a real web server.
 #include "calendar/CalendarLinksBox.h"
 #include "calendar/Calendars.h"
+#include "calendar/CourseSubjectsBox.h"
 #include "calendar/ExportCalendarF.h"
 #include "calendar/ImportCalendarF.h"
 #include "list/ProjectF.h"
@@ -275,10 +276,10 @@ private Q_SLOTS:
             ImportCalendarF window;
             window.ReadSource(feed);
             QTRY_VERIFY(!window.Working());
-            QCOMPARE(window.CourseCmb->count(), 2); // HIST101, CHEM200
-            window.CourseCmb->setCurrentText(QStringLiteral("HIST101"));
-            window.CourseSubjectCmb->setEditText(QStringLiteral("history"));
-            window.CourseSubjectCmb->lineEdit()->editingFinished();
+            QCOMPARE(window.CoursesBox->CourseCmb->count(), 2); // HIST101, CHEM200
+            window.CoursesBox->CourseCmb->setCurrentText(QStringLiteral("HIST101"));
+            window.CoursesBox->CourseSubjectCmb->setEditText(QStringLiteral("history"));
+            window.CoursesBox->CourseSubjectCmb->lineEdit()->editingFinished();
             QTRY_VERIFY(!window.Working());
             QCOMPARE(window.ItemsList->topLevelItem(0)->text(2), QStringLiteral("History"));
             window.ItemsList->topLevelItem(1)->setCheckState(0, Qt::Unchecked); // the lab
