@@ -70,23 +70,24 @@ DesktopNotifier::DesktopNotifier(QObject* parent)
     });
 }
 
-void DesktopNotifier::Show(const MainM::Reminder& reminder, std::function<void()> shown)
+void DesktopNotifier::Show(const MainM::Reminder& reminder, Answered answered)
 {
-    Notify(reminder.title, reminder.body, reminder.project->ID, std::move(shown));
+    Notify(reminder.title, reminder.body, reminder.project->ID, std::move(answered));
 }
 
-void DesktopNotifier::ShowSummary(const MainM::ReminderSummary& summary,
-                                  std::function<void()> shown)
+void DesktopNotifier::ShowSummary(const MainM::ReminderSummary& summary, Answered answered)
 {
-    Notify(summary.title, summary.body, std::nullopt, std::move(shown));
+    Notify(summary.title, summary.body, std::nullopt, std::move(answered));
 }
 
 void DesktopNotifier::Notify(const QString& title, const QString& text,
-                             std::optional<qint16> project, std::function<void()> shown)
+                             std::optional<qint16> project, Answered answered)
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected())
+    if (!bus.isConnected()) {
+        answered(false);
         return;
+    }
     // Normal urgency, whatever the deadline: a critical notification stays
     // on the screen until closed, over the strips it is about.
     QVariantMap hints{{QStringLiteral("desktop-entry"), QStringLiteral("org.duetide.duetide")},
@@ -105,14 +106,12 @@ void DesktopNotifier::Notify(const QString& title, const QString& text,
          << hints << int(-1);
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
-            [this, watcher, project, shown = std::move(shown)] {
+            [this, watcher, project, answered = std::move(answered)] {
                 watcher->deleteLater();
                 const QDBusPendingReply<uint> reply = *watcher;
-                if (reply.isError())
-                    return; // no service: nothing shown, nothing remembered
-                m_shown.insert(reply.value(), project);
-                if (shown)
-                    shown();
+                if (!reply.isError()) // else no service: nothing shown
+                    m_shown.insert(reply.value(), project);
+                answered(!reply.isError());
             });
 }
 

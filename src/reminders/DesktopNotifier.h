@@ -19,9 +19,11 @@ class DesktopNotifier : public QObject
 public:
     explicit DesktopNotifier(QObject* parent);
 
-    // Asks the service to show it; `shown` runs once the service took it.
-    void Show(const MainM::Reminder& reminder, std::function<void()> shown);
-    void ShowSummary(const MainM::ReminderSummary& summary, std::function<void()> shown);
+    // Asks the service to show it; `answered` runs with whether the service
+    // took it (false at once without a session bus).
+    using Answered = std::function<void(bool)>;
+    void Show(const MainM::Reminder& reminder, Answered answered);
+    void ShowSummary(const MainM::ReminderSummary& summary, Answered answered);
     // Runs, with the ID of its project (none for a summary), when the user
     // takes a notification's default action.
     void OnOpen(std::function<void(std::optional<qint16>)> open);
@@ -32,7 +34,7 @@ private Q_SLOTS:
 
 private:
     void Notify(const QString& title, const QString& body, std::optional<qint16> project,
-                std::function<void()> shown);
+                Answered answered);
 
     // By notification, the project's ID; none for a summary.
     QHash<uint, std::optional<qint16>> m_shown;

@@ -31,15 +31,17 @@ void FirstLook()
     CheckReminders();
 }
 
-// Remembered once the service took them, so that a start without one
-// gives them later.
-void Remember(const std::vector<Reminder>& given)
+// Remembered once the service took them; else asked for again at the
+// next look (a notification service may start after the planner).
+void Answered(const std::vector<Reminder>& given, bool shown)
 {
-    ShownReminders = StillRelevant(ShownReminders);
-    for (const Reminder& reminder : given) {
-        ShownReminders.push_back(reminder.key);
+    for (const Reminder& reminder : given)
         std::erase(asked, reminder.key);
-    }
+    if (!shown)
+        return;
+    ShownReminders = StillRelevant(ShownReminders);
+    for (const Reminder& reminder : given)
+        ShownReminders.push_back(reminder.key);
     SaveRemindersFile();
 }
 
@@ -82,11 +84,11 @@ void CheckReminders()
     for (const Reminder& reminder : due)
         asked.push_back(reminder.key);
     if (due.size() > MostSeparateReminders) {
-        notifier->ShowSummary(SummaryOf(due), [due] { Remember(due); });
+        notifier->ShowSummary(SummaryOf(due), [due](bool shown) { Answered(due, shown); });
         return;
     }
     for (const Reminder& reminder : due)
-        notifier->Show(reminder, [reminder] { Remember({reminder}); });
+        notifier->Show(reminder, [reminder](bool shown) { Answered({reminder}, shown); });
 }
 
 } // namespace MainM
