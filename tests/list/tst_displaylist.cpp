@@ -2,13 +2,16 @@
 #include "editors/ProjPropF.h"
 #include "editors/SubjManageF.h"
 #include "list/DisplayList.h"
+#include "list/ListWindowF.h"
 #include "list/MoreF.h"
 #include "list/MoreListF.h"
 #include "list/ProjectF.h"
+#include "list/StripLayout.h"
 #include "list/WelcomeF.h"
 #include "model/DayNumbers.h"
 #include "model/Tables.h"
 #include "platform/Clock.h"
+#include "platform/DisplayPath.h"
 #include "store/SubjectsFile.h"
 #include "store/ViewFile.h"
 #include "support/TestSupport.h"
@@ -112,6 +115,36 @@ private Q_SLOTS:
         Projects[0]->ClassV = ClassDelivered;
         DisplayList();
         QVERIFY(WelcomeF::Current());
+    }
+
+    // Where windows cannot be placed (Wayland), one window holds the strips
+    // and the bar as they would stand at the screen's edge; closing it is
+    // Quit.
+    void whereWindowsCannotBePlacedOneWindowHoldsTheList()
+    {
+        platform::SetDisplayPath(platform::DisplayPath::OneWindow);
+        for (int i = 0; i < 3; ++i)
+            AddProject(QStringLiteral("Work %1").arg(i), i + 1);
+        ScriptedDialogs dialogs;
+        dialogs.AnswerYes(); // the notice saying why
+        DisplayList();
+        QTRY_VERIFY(ListWindowF::Current() && ListWindowF::Current()->isVisible());
+        ListWindowF* list = ListWindowF::Current();
+        for (qint32 i = 0; i <= ProjectCount; ++i) {
+            QCOMPARE(Projects[size_t(i)]->Form->parentWidget(), list);
+            QCOMPARE(Projects[size_t(i)]->Form->pos(), QPoint(0, i * StripPitch()));
+        }
+        QCOMPARE(MenuButF::Get()->parentWidget(), list);
+        QCOMPARE(MenuButF::Get()->pos(), QPoint(0, 3 * StripPitch()));
+        QCOMPARE(list->size(), QSize(276, 3 * StripPitch() + 22));
+        QCOMPARE(dialogs.Asked().size(), 1);
+
+        // A rebuild keeps them held, and the notice is not given again.
+        AddProject(QStringLiteral("Work 3"), 9);
+        DisplayList();
+        QTRY_COMPARE(list->size(), QSize(276, 4 * StripPitch() + 22));
+        QCOMPARE(Projects[3]->Form->parentWidget(), list);
+        QCOMPARE(dialogs.Asked().size(), 1);
     }
 
     void anEmptyListPutsTheBarAtTheTop_data()

@@ -2,11 +2,13 @@
 #include "TestSupport.h"
 
 #include "app/InstanceChannel.h"
+#include "list/ListWindowF.h"
 #include "list/ProjectF.h"
 #include "list/WelcomeF.h"
 #include "model/CalendarRecords.h"
 #include "model/Tables.h"
 #include "platform/Clock.h"
+#include "platform/DisplayPath.h"
 #include "platform/Host.h"
 #include "store/DataFile.h"
 #include "store/StoreLock.h"
@@ -146,6 +148,8 @@ void ClearTables()
 void ResetPlanner()
 {
     MenuButF::Discard();
+    delete ListWindowF::Current(); // and what it still holds
+    platform::SetDisplayPath(platform::DisplayPath::PlacedWindows);
     MainM::StopListening();
     MainM::UnlockStore();
     MainM::ForgetDataFiles();
