@@ -26,8 +26,9 @@ App::App(int& argc, char** argv)
     // Docks and Wayland match the windows to the launcher by this name; on
     // X11 they match WM_CLASS, "Duetide", the desktop file's StartupWMClass.
     setDesktopFileName(QStringLiteral("org.duetide.duetide"));
+    // Title bars' and switchers' sizes only (see src/CMakeLists.txt).
     QIcon icon;
-    for (const int size : {16, 32, 48, 64, 128, 256})
+    for (const int size : {16, 32, 48})
         icon.addFile(QStringLiteral(":/icons/icon-%1.png").arg(size), QSize(size, size));
     setWindowIcon(icon);
 
