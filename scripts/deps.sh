@@ -4,11 +4,11 @@
 # place. Sourced by scripts/run and scripts/test; installs only what is missing.
 set -euo pipefail
 
-DUETIDE_RUN_PACKAGES=(build-essential cmake pkgconf qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libxcb1-dev libical-dev fonts-liberation2)
+DUETIDE_RUN_PACKAGES=(build-essential cmake pkgconf qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libxcb1-dev libical-dev qtkeychain-qt6-dev fonts-liberation2)
 DUETIDE_TEST_PACKAGES=("${DUETIDE_RUN_PACKAGES[@]}"
     xvfb xauth x11-utils xdotool imagemagick
     clang libclang-rt-14-dev libbenchmark-dev
-    desktop-file-utils appstream dpkg-dev file openbox lintian libxml2-utils python3-icalendar calcurse libglib2.0-bin dunst dbus-daemon wmctrl kwin-x11 weston xterm qt6-wayland)
+    desktop-file-utils appstream dpkg-dev file openbox lintian libxml2-utils python3-icalendar calcurse libglib2.0-bin dunst dbus-daemon wmctrl kwin-x11 weston xterm qt6-wayland python3-radicale xandikos python3-caldav todoman vdirsyncer)
 
 duetide_install() {
     local missing=()

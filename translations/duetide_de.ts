@@ -1062,6 +1062,156 @@
         <source>Show the planner through Wayland even where X is at hand: in one window that holds the list, as Wayland lets no program place its windows at the screen&apos;s edge.</source>
         <translation>Den Planer über Wayland zeigen, auch wo X zur Hand ist: in einem Fenster, das die Liste hält, da Wayland kein Programm seine Fenster an den Bildschirmrand stellen lässt.</translation>
     </message>
+    <message>
+        <source>Sync the projects with the task calendar of the sync account once, and end.</source>
+        <translation>Die Projekte einmal mit dem Aufgabenkalender des Abgleichskontos abgleichen und enden.</translation>
+    </message>
+    <message>
+        <source>Set up two-way sync with the task calendar at this address (a CalDAV server or calendar), and end. The password comes from DUETIDE_PASSWORD, else standard input, else it is asked for.</source>
+        <translation>Den beidseitigen Abgleich mit dem Aufgabenkalender an dieser Adresse (ein CalDAV-Server oder -Kalender) einrichten und enden. Das Passwort kommt aus DUETIDE_PASSWORD, sonst von der Standardeingabe, sonst wird danach gefragt.</translation>
+    </message>
+    <message>
+        <source>With --sync-account: the user name on the server.</source>
+        <translation>Mit --sync-account: der Benutzername auf dem Server.</translation>
+    </message>
+    <message>
+        <source>With --sync-account: the task calendar to sync with, when the server has several (without it, they are listed).</source>
+        <translation>Mit --sync-account: der Aufgabenkalender für den Abgleich, wenn der Server mehrere hat (ohne dies werden sie aufgelistet).</translation>
+    </message>
+    <message>
+        <source>--user and --calendar go with --sync-account.</source>
+        <translation>--user und --calendar gehören zu --sync-account.</translation>
+    </message>
+    <message>
+        <source>--sync-account needs --user.</source>
+        <translation>--sync-account braucht --user.</translation>
+    </message>
+    <message>
+        <source>--sync and --sync-account go with no other job and no file.</source>
+        <translation>--sync und --sync-account gehen mit keiner anderen Aufgabe und keiner Datei.</translation>
+    </message>
+    <message>
+        <source>Password for %1 at %2: </source>
+        <translation>Passwort für %1 auf %2: </translation>
+    </message>
+    <message>
+        <source>Task calendars at %1:</source>
+        <translation>Aufgabenkalender auf %1:</translation>
+    </message>
+    <message>
+        <source>Choose one with --calendar NAME.</source>
+        <translation>Wählen Sie einen mit --calendar NAME.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a web address</source>
+        <translation>„%1“ ist keine Webadresse</translation>
+    </message>
+    <message>
+        <source>%1 is plain http: the password and the tasks cross the network unencrypted. Go on? [y/N] </source>
+        <translation>%1 ist einfaches http: Passwort und Aufgaben gehen unverschlüsselt durchs Netz. Weiter? [j/N] </translation>
+    </message>
+    <message>
+        <source>plain http is used only for this computer or when confirmed on a terminal; use https</source>
+        <translation>einfaches http wird nur für diesen Computer oder nach Bestätigung in einem Terminal verwendet; verwenden Sie https</translation>
+    </message>
+    <message>
+        <source>no password was given (set DUETIDE_PASSWORD, or give it on standard input)</source>
+        <translation>es wurde kein Passwort angegeben (DUETIDE_PASSWORD setzen oder auf der Standardeingabe angeben)</translation>
+    </message>
+    <message>
+        <source>could not find the task calendars at %1: %2</source>
+        <translation>die Aufgabenkalender auf %1 konnten nicht gefunden werden: %2</translation>
+    </message>
+    <message>
+        <source>there is no task calendar at %1</source>
+        <translation>auf %1 gibt es keinen Aufgabenkalender</translation>
+    </message>
+    <message>
+        <source>there is no task calendar &quot;%1&quot;</source>
+        <translation>es gibt keinen Aufgabenkalender „%1“</translation>
+    </message>
+    <message>
+        <source>the planner is running on this store: set the account up in its Sync window, or close it first</source>
+        <translation>der Planer läuft mit diesem Speicher: richten Sie das Konto in seinem Abgleich-Fenster ein oder schließen Sie ihn zuerst</translation>
+    </message>
+    <message>
+        <source>no keyring could keep the password: give it with DUETIDE_PASSWORD or on standard input for each --sync</source>
+        <translation>kein Schlüsselbund konnte das Passwort aufbewahren: geben Sie es bei jedem --sync mit DUETIDE_PASSWORD oder auf der Standardeingabe an</translation>
+    </message>
+    <message>
+        <source>Duetide syncs with the task calendar &quot;%1&quot; at %2.</source>
+        <translation>Duetide gleicht mit dem Aufgabenkalender „%1“ auf %2 ab.</translation>
+    </message>
+    <message>
+        <source>there is no sync account: set one up with --sync-account ADDRESS --user NAME</source>
+        <translation>es gibt kein Abgleichskonto: richten Sie eines mit --sync-account ADRESSE --user NAME ein</translation>
+    </message>
+    <message>
+        <source>could not sync with %1: %2</source>
+        <translation>Abgleich mit %1 nicht möglich: %2</translation>
+    </message>
+    <message>
+        <source>Sent %1, received %2, conflicts %3</source>
+        <translation>Gesendet %1, empfangen %2, Konflikte %3</translation>
+    </message>
+    <message>
+        <source>%1: the server&apos;s %2 is &quot;%3&quot;</source>
+        <translation>%1: auf dem Server ist %2 „%3“</translation>
+    </message>
+</context>
+<context>
+    <name>MainM::CalDavClient</name>
+    <message>
+        <source>the server&apos;s answer is too large</source>
+        <translation>die Antwort des Servers ist zu groß</translation>
+    </message>
+    <message>
+        <source>the server did not accept the user name and password</source>
+        <translation>der Server hat Benutzername und Passwort nicht angenommen</translation>
+    </message>
+    <message>
+        <source>the server sent the request elsewhere too often or unsafely</source>
+        <translation>der Server hat die Anfrage zu oft oder unsicher umgeleitet</translation>
+    </message>
+    <message>
+        <source>the server did not answer in time</source>
+        <translation>der Server hat nicht rechtzeitig geantwortet</translation>
+    </message>
+    <message>
+        <source>the server could not be found</source>
+        <translation>der Server wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate could not be trusted</source>
+        <translation>dem Zertifikat des Servers konnte nicht vertraut werden</translation>
+    </message>
+    <message>
+        <source>the server could not be reached</source>
+        <translation>der Server war nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>the server answered %1</source>
+        <translation>der Server antwortete %1</translation>
+    </message>
+    <message>
+        <source>the server&apos;s answer could not be read</source>
+        <translation>die Antwort des Servers war nicht lesbar</translation>
+    </message>
+    <message>
+        <source>no calendars were found there</source>
+        <translation>dort wurden keine Kalender gefunden</translation>
+    </message>
+</context>
+<context>
+    <name>MainM::Pass</name>
+    <message>
+        <source>the server&apos;s answer could not be read</source>
+        <translation>die Antwort des Servers war nicht lesbar</translation>
+    </message>
+    <message>
+        <source>the server answered %1</source>
+        <translation>der Server antwortete %1</translation>
+    </message>
 </context>
 <context>
     <name>MenuButF</name>
@@ -1127,6 +1277,10 @@
     <message>
         <source>Delivered work</source>
         <translation>Abgegebenes</translation>
+    </message>
+    <message>
+        <source>Sync…</source>
+        <translation>Abgleich…</translation>
     </message>
 </context>
 <context>
@@ -1196,6 +1350,21 @@
     <message>
         <source>Duetide could not change &quot;%1&quot;: %2.</source>
         <translation>Duetide konnte „%1“ nicht ändern: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>PlannerSync</name>
+    <message>
+        <source>No sync account is set up.</source>
+        <translation>Es ist kein Abgleichskonto eingerichtet.</translation>
+    </message>
+    <message>
+        <source>Sync needs the password: give it in the Sync window.</source>
+        <translation>Der Abgleich braucht das Passwort: geben Sie es im Abgleich-Fenster an.</translation>
+    </message>
+    <message>
+        <source>Could not sync with %1: %2</source>
+        <translation>Abgleich mit %1 nicht möglich: %2</translation>
     </message>
 </context>
 <context>
@@ -1410,6 +1579,109 @@
     <message>
         <source>Please select the subject that you wish to export.</source>
         <translation>Welches Fach möchten Sie exportieren?</translation>
+    </message>
+</context>
+<context>
+    <name>SyncF</name>
+    <message>
+        <source>Sync</source>
+        <translation>Abgleich</translation>
+    </message>
+    <message>
+        <source>Find calendars</source>
+        <translation>Kalender suchen</translation>
+    </message>
+    <message>
+        <source>Sync with this calendar</source>
+        <translation>Mit diesem Kalender abgleichen</translation>
+    </message>
+    <message>
+        <source>Stop syncing</source>
+        <translation>Abgleich beenden</translation>
+    </message>
+    <message>
+        <source>Take the server&apos;s</source>
+        <translation>Server-Wert nehmen</translation>
+    </message>
+    <message>
+        <source>Sync now</source>
+        <translation>Jetzt abgleichen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Keep the projects in step with a task calendar on a CalDAV server (Nextcloud, Fastmail, mailbox.org, Radicale, …): the task app on your phone syncs with the same calendar, and what you tick there is Complete here.</source>
+        <translation>Die Projekte mit einem Aufgabenkalender auf einem CalDAV-Server abgleichen (Nextcloud, Fastmail, mailbox.org, Radicale, …): die Aufgaben-App Ihres Telefons gleicht mit demselben Kalender ab, und was Sie dort abhaken, ist hier Erledigt.</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Benutzername</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Task calendar</source>
+        <translation>Aufgabenkalender</translation>
+    </message>
+    <message>
+        <source>New tasks&apos; subject</source>
+        <translation>Fach neuer Aufgaben</translation>
+    </message>
+    <message>
+        <source>Changed on both sides (yours was kept):</source>
+        <translation>Auf beiden Seiten geändert (Ihres wurde behalten):</translation>
+    </message>
+    <message>
+        <source>Syncing…</source>
+        <translation>Abgleich läuft…</translation>
+    </message>
+    <message>
+        <source>Not syncing. Give the server, your user name and password, find the calendars and choose one.</source>
+        <translation>Kein Abgleich. Geben Sie Server, Benutzername und Passwort an, suchen Sie die Kalender und wählen Sie einen.</translation>
+    </message>
+    <message>
+        <source>%1 is plain http: your password and your projects would cross the network unencrypted. Use https if the server offers it.</source>
+        <translation>%1 ist einfaches http: Ihr Passwort und Ihre Projekte gingen unverschlüsselt durchs Netz. Verwenden Sie https, wenn der Server es anbietet.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Use plain http</source>
+        <translation>Einfaches http verwenden</translation>
+    </message>
+    <message>
+        <source>The server&apos;s address begins with https://.</source>
+        <translation>Die Adresse des Servers beginnt mit https://.</translation>
+    </message>
+    <message>
+        <source>Looking for task calendars…</source>
+        <translation>Aufgabenkalender werden gesucht…</translation>
+    </message>
+    <message>
+        <source>Could not find the task calendars at %1: %2</source>
+        <translation>Die Aufgabenkalender auf %1 wurden nicht gefunden: %2</translation>
+    </message>
+    <message>
+        <source>There is no task calendar at %1.</source>
+        <translation>Auf %1 gibt es keinen Aufgabenkalender.</translation>
+    </message>
+    <message>
+        <source>Choose the calendar your phone&apos;s task app uses.</source>
+        <translation>Wählen Sie den Kalender, den die Aufgaben-App Ihres Telefons nutzt.</translation>
+    </message>
+    <message>
+        <source>Not syncing. The tasks on the server stay as they are.</source>
+        <translation>Kein Abgleich. Die Aufgaben auf dem Server bleiben, wie sie sind.</translation>
     </message>
 </context>
 <context>

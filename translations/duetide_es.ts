@@ -1062,6 +1062,156 @@
         <source>Show the planner through Wayland even where X is at hand: in one window that holds the list, as Wayland lets no program place its windows at the screen&apos;s edge.</source>
         <translation>Mostrar el planificador mediante Wayland aunque X esté disponible: en una ventana que contiene la lista, ya que Wayland no deja a ningún programa colocar sus ventanas en el borde de la pantalla.</translation>
     </message>
+    <message>
+        <source>Sync the projects with the task calendar of the sync account once, and end.</source>
+        <translation>Sincronizar una vez los proyectos con el calendario de tareas de la cuenta y terminar.</translation>
+    </message>
+    <message>
+        <source>Set up two-way sync with the task calendar at this address (a CalDAV server or calendar), and end. The password comes from DUETIDE_PASSWORD, else standard input, else it is asked for.</source>
+        <translation>Configurar la sincronización en ambos sentidos con el calendario de tareas de esta dirección (un servidor o calendario CalDAV) y terminar. La contraseña viene de DUETIDE_PASSWORD, si no de la entrada estándar, si no se pide.</translation>
+    </message>
+    <message>
+        <source>With --sync-account: the user name on the server.</source>
+        <translation>Con --sync-account: el nombre de usuario en el servidor.</translation>
+    </message>
+    <message>
+        <source>With --sync-account: the task calendar to sync with, when the server has several (without it, they are listed).</source>
+        <translation>Con --sync-account: el calendario de tareas que sincronizar, cuando el servidor tiene varios (sin esto, se listan).</translation>
+    </message>
+    <message>
+        <source>--user and --calendar go with --sync-account.</source>
+        <translation>--user y --calendar van con --sync-account.</translation>
+    </message>
+    <message>
+        <source>--sync-account needs --user.</source>
+        <translation>--sync-account necesita --user.</translation>
+    </message>
+    <message>
+        <source>--sync and --sync-account go with no other job and no file.</source>
+        <translation>--sync y --sync-account no van con ninguna otra tarea ni ningún archivo.</translation>
+    </message>
+    <message>
+        <source>Password for %1 at %2: </source>
+        <translation>Contraseña de %1 en %2: </translation>
+    </message>
+    <message>
+        <source>Task calendars at %1:</source>
+        <translation>Calendarios de tareas en %1:</translation>
+    </message>
+    <message>
+        <source>Choose one with --calendar NAME.</source>
+        <translation>Elija uno con --calendar NOMBRE.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a web address</source>
+        <translation>«%1» no es una dirección web</translation>
+    </message>
+    <message>
+        <source>%1 is plain http: the password and the tasks cross the network unencrypted. Go on? [y/N] </source>
+        <translation>%1 es http sin cifrar: la contraseña y las tareas cruzan la red sin cifrado. ¿Seguir? [s/N] </translation>
+    </message>
+    <message>
+        <source>plain http is used only for this computer or when confirmed on a terminal; use https</source>
+        <translation>http sin cifrar solo se usa para este equipo o tras confirmarlo en un terminal; use https</translation>
+    </message>
+    <message>
+        <source>no password was given (set DUETIDE_PASSWORD, or give it on standard input)</source>
+        <translation>no se dio ninguna contraseña (defina DUETIDE_PASSWORD o désela por la entrada estándar)</translation>
+    </message>
+    <message>
+        <source>could not find the task calendars at %1: %2</source>
+        <translation>no se encontraron los calendarios de tareas en %1: %2</translation>
+    </message>
+    <message>
+        <source>there is no task calendar at %1</source>
+        <translation>no hay ningún calendario de tareas en %1</translation>
+    </message>
+    <message>
+        <source>there is no task calendar &quot;%1&quot;</source>
+        <translation>no hay ningún calendario de tareas «%1»</translation>
+    </message>
+    <message>
+        <source>the planner is running on this store: set the account up in its Sync window, or close it first</source>
+        <translation>el planificador está abierto con este almacén: configure la cuenta en su ventana Sincronizar, o ciérrelo antes</translation>
+    </message>
+    <message>
+        <source>no keyring could keep the password: give it with DUETIDE_PASSWORD or on standard input for each --sync</source>
+        <translation>ningún llavero pudo guardar la contraseña: désela con DUETIDE_PASSWORD o por la entrada estándar en cada --sync</translation>
+    </message>
+    <message>
+        <source>Duetide syncs with the task calendar &quot;%1&quot; at %2.</source>
+        <translation>Duetide se sincroniza con el calendario de tareas «%1» en %2.</translation>
+    </message>
+    <message>
+        <source>there is no sync account: set one up with --sync-account ADDRESS --user NAME</source>
+        <translation>no hay cuenta de sincronización: configure una con --sync-account DIRECCIÓN --user NOMBRE</translation>
+    </message>
+    <message>
+        <source>could not sync with %1: %2</source>
+        <translation>no se pudo sincronizar con %1: %2</translation>
+    </message>
+    <message>
+        <source>Sent %1, received %2, conflicts %3</source>
+        <translation>Enviados %1, recibidos %2, conflictos %3</translation>
+    </message>
+    <message>
+        <source>%1: the server&apos;s %2 is &quot;%3&quot;</source>
+        <translation>%1: en el servidor, %2 es «%3»</translation>
+    </message>
+</context>
+<context>
+    <name>MainM::CalDavClient</name>
+    <message>
+        <source>the server&apos;s answer is too large</source>
+        <translation>la respuesta del servidor es demasiado grande</translation>
+    </message>
+    <message>
+        <source>the server did not accept the user name and password</source>
+        <translation>el servidor no aceptó el nombre de usuario y la contraseña</translation>
+    </message>
+    <message>
+        <source>the server sent the request elsewhere too often or unsafely</source>
+        <translation>el servidor redirigió la petición demasiadas veces o de forma insegura</translation>
+    </message>
+    <message>
+        <source>the server did not answer in time</source>
+        <translation>el servidor no respondió a tiempo</translation>
+    </message>
+    <message>
+        <source>the server could not be found</source>
+        <translation>no se encontró el servidor</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate could not be trusted</source>
+        <translation>no se pudo confiar en el certificado del servidor</translation>
+    </message>
+    <message>
+        <source>the server could not be reached</source>
+        <translation>no se pudo llegar al servidor</translation>
+    </message>
+    <message>
+        <source>the server answered %1</source>
+        <translation>el servidor respondió %1</translation>
+    </message>
+    <message>
+        <source>the server&apos;s answer could not be read</source>
+        <translation>no se pudo leer la respuesta del servidor</translation>
+    </message>
+    <message>
+        <source>no calendars were found there</source>
+        <translation>allí no se encontraron calendarios</translation>
+    </message>
+</context>
+<context>
+    <name>MainM::Pass</name>
+    <message>
+        <source>the server&apos;s answer could not be read</source>
+        <translation>no se pudo leer la respuesta del servidor</translation>
+    </message>
+    <message>
+        <source>the server answered %1</source>
+        <translation>el servidor respondió %1</translation>
+    </message>
 </context>
 <context>
     <name>MenuButF</name>
@@ -1127,6 +1277,10 @@
     <message>
         <source>Delivered work</source>
         <translation>Entregados</translation>
+    </message>
+    <message>
+        <source>Sync…</source>
+        <translation>Sincronizar…</translation>
     </message>
 </context>
 <context>
@@ -1196,6 +1350,21 @@
     <message>
         <source>Duetide could not change &quot;%1&quot;: %2.</source>
         <translation>Duetide no pudo cambiar «%1»: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>PlannerSync</name>
+    <message>
+        <source>No sync account is set up.</source>
+        <translation>No hay ninguna cuenta de sincronización configurada.</translation>
+    </message>
+    <message>
+        <source>Sync needs the password: give it in the Sync window.</source>
+        <translation>La sincronización necesita la contraseña: désela en la ventana Sincronizar.</translation>
+    </message>
+    <message>
+        <source>Could not sync with %1: %2</source>
+        <translation>No se pudo sincronizar con %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1410,6 +1579,109 @@
     <message>
         <source>Please select the subject that you wish to export.</source>
         <translation>¿Qué materia quiere exportar?</translation>
+    </message>
+</context>
+<context>
+    <name>SyncF</name>
+    <message>
+        <source>Sync</source>
+        <translation>Sincronizar</translation>
+    </message>
+    <message>
+        <source>Find calendars</source>
+        <translation>Buscar calendarios</translation>
+    </message>
+    <message>
+        <source>Sync with this calendar</source>
+        <translation>Sincronizar con este calendario</translation>
+    </message>
+    <message>
+        <source>Stop syncing</source>
+        <translation>Dejar de sincronizar</translation>
+    </message>
+    <message>
+        <source>Take the server&apos;s</source>
+        <translation>Tomar el del servidor</translation>
+    </message>
+    <message>
+        <source>Sync now</source>
+        <translation>Sincronizar ya</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Keep the projects in step with a task calendar on a CalDAV server (Nextcloud, Fastmail, mailbox.org, Radicale, …): the task app on your phone syncs with the same calendar, and what you tick there is Complete here.</source>
+        <translation>Mantener los proyectos al día con un calendario de tareas en un servidor CalDAV (Nextcloud, Fastmail, mailbox.org, Radicale, …): la aplicación de tareas de su teléfono se sincroniza con el mismo calendario, y lo que marque allí queda Completado aquí.</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Servidor</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Nombre de usuario</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>Task calendar</source>
+        <translation>Calendario de tareas</translation>
+    </message>
+    <message>
+        <source>New tasks&apos; subject</source>
+        <translation>Asignatura de tareas nuevas</translation>
+    </message>
+    <message>
+        <source>Changed on both sides (yours was kept):</source>
+        <translation>Cambiado en ambos lados (se conservó el suyo):</translation>
+    </message>
+    <message>
+        <source>Syncing…</source>
+        <translation>Sincronizando…</translation>
+    </message>
+    <message>
+        <source>Not syncing. Give the server, your user name and password, find the calendars and choose one.</source>
+        <translation>Sin sincronizar. Indique el servidor, su usuario y contraseña, busque los calendarios y elija uno.</translation>
+    </message>
+    <message>
+        <source>%1 is plain http: your password and your projects would cross the network unencrypted. Use https if the server offers it.</source>
+        <translation>%1 es http sin cifrar: su contraseña y sus proyectos cruzarían la red sin cifrado. Use https si el servidor lo ofrece.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Use plain http</source>
+        <translation>Usar http sin cifrar</translation>
+    </message>
+    <message>
+        <source>The server&apos;s address begins with https://.</source>
+        <translation>La dirección del servidor empieza por https://.</translation>
+    </message>
+    <message>
+        <source>Looking for task calendars…</source>
+        <translation>Buscando calendarios de tareas…</translation>
+    </message>
+    <message>
+        <source>Could not find the task calendars at %1: %2</source>
+        <translation>No se encontraron los calendarios de tareas en %1: %2</translation>
+    </message>
+    <message>
+        <source>There is no task calendar at %1.</source>
+        <translation>No hay ningún calendario de tareas en %1.</translation>
+    </message>
+    <message>
+        <source>Choose the calendar your phone&apos;s task app uses.</source>
+        <translation>Elija el calendario que usa la aplicación de tareas de su teléfono.</translation>
+    </message>
+    <message>
+        <source>Not syncing. The tasks on the server stay as they are.</source>
+        <translation>Sin sincronizar. Las tareas del servidor se quedan como están.</translation>
     </message>
 </context>
 <context>

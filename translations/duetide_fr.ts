@@ -1062,6 +1062,156 @@
         <source>Show the planner through Wayland even where X is at hand: in one window that holds the list, as Wayland lets no program place its windows at the screen&apos;s edge.</source>
         <translation>Afficher le planificateur par Wayland même là où X est disponible : dans une fenêtre qui contient la liste, car Wayland ne laisse aucun programme placer ses fenêtres au bord de l’écran.</translation>
     </message>
+    <message>
+        <source>Sync the projects with the task calendar of the sync account once, and end.</source>
+        <translation>Synchroniser une fois les projets avec le calendrier de tâches du compte, puis terminer.</translation>
+    </message>
+    <message>
+        <source>Set up two-way sync with the task calendar at this address (a CalDAV server or calendar), and end. The password comes from DUETIDE_PASSWORD, else standard input, else it is asked for.</source>
+        <translation>Configurer la synchronisation dans les deux sens avec le calendrier de tâches à cette adresse (un serveur ou un calendrier CalDAV), puis terminer. Le mot de passe vient de DUETIDE_PASSWORD, sinon de l’entrée standard, sinon il est demandé.</translation>
+    </message>
+    <message>
+        <source>With --sync-account: the user name on the server.</source>
+        <translation>Avec --sync-account : le nom d’utilisateur sur le serveur.</translation>
+    </message>
+    <message>
+        <source>With --sync-account: the task calendar to sync with, when the server has several (without it, they are listed).</source>
+        <translation>Avec --sync-account : le calendrier de tâches à synchroniser, quand le serveur en a plusieurs (sans cela, ils sont listés).</translation>
+    </message>
+    <message>
+        <source>--user and --calendar go with --sync-account.</source>
+        <translation>--user et --calendar vont avec --sync-account.</translation>
+    </message>
+    <message>
+        <source>--sync-account needs --user.</source>
+        <translation>--sync-account demande --user.</translation>
+    </message>
+    <message>
+        <source>--sync and --sync-account go with no other job and no file.</source>
+        <translation>--sync et --sync-account ne vont avec aucune autre tâche ni aucun fichier.</translation>
+    </message>
+    <message>
+        <source>Password for %1 at %2: </source>
+        <translation>Mot de passe de %1 sur %2 : </translation>
+    </message>
+    <message>
+        <source>Task calendars at %1:</source>
+        <translation>Calendriers de tâches sur %1 :</translation>
+    </message>
+    <message>
+        <source>Choose one with --calendar NAME.</source>
+        <translation>Choisissez-en un avec --calendar NOM.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a web address</source>
+        <translation>« %1 » n’est pas une adresse web</translation>
+    </message>
+    <message>
+        <source>%1 is plain http: the password and the tasks cross the network unencrypted. Go on? [y/N] </source>
+        <translation>%1 est en http simple : le mot de passe et les tâches traversent le réseau sans chiffrement. Continuer ? [o/N] </translation>
+    </message>
+    <message>
+        <source>plain http is used only for this computer or when confirmed on a terminal; use https</source>
+        <translation>le http simple ne sert que pour cet ordinateur ou après confirmation dans un terminal ; utilisez https</translation>
+    </message>
+    <message>
+        <source>no password was given (set DUETIDE_PASSWORD, or give it on standard input)</source>
+        <translation>aucun mot de passe n’a été donné (définissez DUETIDE_PASSWORD, ou donnez-le sur l’entrée standard)</translation>
+    </message>
+    <message>
+        <source>could not find the task calendars at %1: %2</source>
+        <translation>impossible de trouver les calendriers de tâches sur %1 : %2</translation>
+    </message>
+    <message>
+        <source>there is no task calendar at %1</source>
+        <translation>il n’y a pas de calendrier de tâches sur %1</translation>
+    </message>
+    <message>
+        <source>there is no task calendar &quot;%1&quot;</source>
+        <translation>il n’y a pas de calendrier de tâches « %1 »</translation>
+    </message>
+    <message>
+        <source>the planner is running on this store: set the account up in its Sync window, or close it first</source>
+        <translation>le planificateur tourne sur ce dossier : configurez le compte dans sa fenêtre Synchroniser, ou fermez-le d’abord</translation>
+    </message>
+    <message>
+        <source>no keyring could keep the password: give it with DUETIDE_PASSWORD or on standard input for each --sync</source>
+        <translation>aucun trousseau n’a pu garder le mot de passe : donnez-le avec DUETIDE_PASSWORD ou sur l’entrée standard à chaque --sync</translation>
+    </message>
+    <message>
+        <source>Duetide syncs with the task calendar &quot;%1&quot; at %2.</source>
+        <translation>Duetide se synchronise avec le calendrier de tâches « %1 » sur %2.</translation>
+    </message>
+    <message>
+        <source>there is no sync account: set one up with --sync-account ADDRESS --user NAME</source>
+        <translation>il n’y a pas de compte de synchronisation : configurez-en un avec --sync-account ADRESSE --user NOM</translation>
+    </message>
+    <message>
+        <source>could not sync with %1: %2</source>
+        <translation>impossible de synchroniser avec %1 : %2</translation>
+    </message>
+    <message>
+        <source>Sent %1, received %2, conflicts %3</source>
+        <translation>Envoyés %1, reçus %2, conflits %3</translation>
+    </message>
+    <message>
+        <source>%1: the server&apos;s %2 is &quot;%3&quot;</source>
+        <translation>%1 : sur le serveur, %2 est « %3 »</translation>
+    </message>
+</context>
+<context>
+    <name>MainM::CalDavClient</name>
+    <message>
+        <source>the server&apos;s answer is too large</source>
+        <translation>la réponse du serveur est trop grande</translation>
+    </message>
+    <message>
+        <source>the server did not accept the user name and password</source>
+        <translation>le serveur n’a pas accepté le nom d’utilisateur et le mot de passe</translation>
+    </message>
+    <message>
+        <source>the server sent the request elsewhere too often or unsafely</source>
+        <translation>le serveur a renvoyé la demande ailleurs trop souvent ou de façon peu sûre</translation>
+    </message>
+    <message>
+        <source>the server did not answer in time</source>
+        <translation>le serveur n’a pas répondu à temps</translation>
+    </message>
+    <message>
+        <source>the server could not be found</source>
+        <translation>le serveur est introuvable</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate could not be trusted</source>
+        <translation>le certificat du serveur n’est pas digne de confiance</translation>
+    </message>
+    <message>
+        <source>the server could not be reached</source>
+        <translation>le serveur n’a pas pu être joint</translation>
+    </message>
+    <message>
+        <source>the server answered %1</source>
+        <translation>le serveur a répondu %1</translation>
+    </message>
+    <message>
+        <source>the server&apos;s answer could not be read</source>
+        <translation>la réponse du serveur est illisible</translation>
+    </message>
+    <message>
+        <source>no calendars were found there</source>
+        <translation>aucun calendrier n’a été trouvé là</translation>
+    </message>
+</context>
+<context>
+    <name>MainM::Pass</name>
+    <message>
+        <source>the server&apos;s answer could not be read</source>
+        <translation>la réponse du serveur est illisible</translation>
+    </message>
+    <message>
+        <source>the server answered %1</source>
+        <translation>le serveur a répondu %1</translation>
+    </message>
 </context>
 <context>
     <name>MenuButF</name>
@@ -1127,6 +1277,10 @@
     <message>
         <source>Delivered work</source>
         <translation>Travaux rendus</translation>
+    </message>
+    <message>
+        <source>Sync…</source>
+        <translation>Synchroniser…</translation>
     </message>
 </context>
 <context>
@@ -1196,6 +1350,21 @@
     <message>
         <source>Duetide could not change &quot;%1&quot;: %2.</source>
         <translation>Duetide n&apos;a pas pu modifier « %1 » : %2.</translation>
+    </message>
+</context>
+<context>
+    <name>PlannerSync</name>
+    <message>
+        <source>No sync account is set up.</source>
+        <translation>Aucun compte de synchronisation n’est configuré.</translation>
+    </message>
+    <message>
+        <source>Sync needs the password: give it in the Sync window.</source>
+        <translation>La synchronisation demande le mot de passe : donnez-le dans la fenêtre Synchroniser.</translation>
+    </message>
+    <message>
+        <source>Could not sync with %1: %2</source>
+        <translation>Impossible de synchroniser avec %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -1410,6 +1579,109 @@
     <message>
         <source>Please select the subject that you wish to export.</source>
         <translation>Quelle matière voulez-vous exporter&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>SyncF</name>
+    <message>
+        <source>Sync</source>
+        <translation>Synchroniser</translation>
+    </message>
+    <message>
+        <source>Find calendars</source>
+        <translation>Chercher les calendriers</translation>
+    </message>
+    <message>
+        <source>Sync with this calendar</source>
+        <translation>Synchroniser avec ce calendrier</translation>
+    </message>
+    <message>
+        <source>Stop syncing</source>
+        <translation>Arrêter la synchronisation</translation>
+    </message>
+    <message>
+        <source>Take the server&apos;s</source>
+        <translation>Prendre celui du serveur</translation>
+    </message>
+    <message>
+        <source>Sync now</source>
+        <translation>Synchroniser</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Keep the projects in step with a task calendar on a CalDAV server (Nextcloud, Fastmail, mailbox.org, Radicale, …): the task app on your phone syncs with the same calendar, and what you tick there is Complete here.</source>
+        <translation>Garder les projets en accord avec un calendrier de tâches sur un serveur CalDAV (Nextcloud, Fastmail, mailbox.org, Radicale, …) : l’application de tâches de votre téléphone se synchronise avec le même calendrier, et ce que vous y cochez est Terminé ici.</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Serveur</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Nom d’utilisateur</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>Task calendar</source>
+        <translation>Calendrier de tâches</translation>
+    </message>
+    <message>
+        <source>New tasks&apos; subject</source>
+        <translation>Matière des nouvelles tâches</translation>
+    </message>
+    <message>
+        <source>Changed on both sides (yours was kept):</source>
+        <translation>Modifié des deux côtés (le vôtre a été gardé) :</translation>
+    </message>
+    <message>
+        <source>Syncing…</source>
+        <translation>Synchronisation…</translation>
+    </message>
+    <message>
+        <source>Not syncing. Give the server, your user name and password, find the calendars and choose one.</source>
+        <translation>Pas de synchronisation. Indiquez le serveur, votre nom d’utilisateur et votre mot de passe, cherchez les calendriers et choisissez-en un.</translation>
+    </message>
+    <message>
+        <source>%1 is plain http: your password and your projects would cross the network unencrypted. Use https if the server offers it.</source>
+        <translation>%1 est en http simple : votre mot de passe et vos projets traverseraient le réseau sans chiffrement. Utilisez https si le serveur le propose.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Use plain http</source>
+        <translation>Utiliser le http simple</translation>
+    </message>
+    <message>
+        <source>The server&apos;s address begins with https://.</source>
+        <translation>L’adresse du serveur commence par https://.</translation>
+    </message>
+    <message>
+        <source>Looking for task calendars…</source>
+        <translation>Recherche des calendriers de tâches…</translation>
+    </message>
+    <message>
+        <source>Could not find the task calendars at %1: %2</source>
+        <translation>Impossible de trouver les calendriers de tâches sur %1 : %2</translation>
+    </message>
+    <message>
+        <source>There is no task calendar at %1.</source>
+        <translation>Il n’y a pas de calendrier de tâches sur %1.</translation>
+    </message>
+    <message>
+        <source>Choose the calendar your phone&apos;s task app uses.</source>
+        <translation>Choisissez le calendrier qu’utilise l’application de tâches de votre téléphone.</translation>
+    </message>
+    <message>
+        <source>Not syncing. The tasks on the server stay as they are.</source>
+        <translation>Pas de synchronisation. Les tâches du serveur restent telles quelles.</translation>
     </message>
 </context>
 <context>

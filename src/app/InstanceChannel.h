@@ -34,6 +34,8 @@ const QString ImportCommand = QStringLiteral("import"); // a transfer file, by p
 // naming none, and "all" for past items too. Done before the answer, which
 // is the line the later start prints.
 const QString ImportCalendarCommand = QStringLiteral("import-calendar");
+// One sync pass; the answer is its summary.
+const QString SyncCommand = QStringLiteral("sync");
 // How an answer that is a failure begins; the reason follows, in words.
 const QString FailedAnswer = QStringLiteral("error: ");
 

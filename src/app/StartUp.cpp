@@ -18,14 +18,17 @@
 #include "store/SettingsFile.h"
 #include "store/StoreLock.h"
 #include "store/SubjectsFile.h"
+#include "store/SyncFiles.h"
 #include "store/Unsaved.h"
 #include "store/ViewFile.h"
+#include "sync/PlannerSync.h"
 #include "transfer/Transfer.h"
 #include "windows/MenuButF.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -173,6 +176,21 @@ QString ImportHandedCalendar(const QStringList& arguments)
     return ImportSummary(run.outcome);
 }
 
+// A pass for a later start's --sync, in the running planner, which holds
+// the store; the answer waits for it.
+QString SyncForCommandLine()
+{
+    QEventLoop loop;
+    QString answer;
+    PlannerSync::Get().SyncNow([&](bool ok, const QString& text) {
+        answer = ok ? text : FailedAnswer + text;
+        loop.quit();
+    });
+    if (answer.isEmpty())
+        loop.exec();
+    return answer;
+}
+
 // Kept exports follow every save of the projects; subscriptions are read
 // now and once a day, in the background.
 void KeepCalendarsInStep()
@@ -180,6 +198,8 @@ void KeepCalendarsInStep()
     OnSaved([](StoreFile file) {
         if (file == StoreFile::Projects || file == StoreFile::Subjects)
             RewriteKeptExports(platform::ShowNotice);
+        if (file == StoreFile::Projects)
+            PlannerSync::Get().LocalChange();
     });
     auto* daily = new QTimer(MenuButF::Get());
     daily->setInterval(std::chrono::hours(24));
@@ -212,6 +232,8 @@ QString Carry(const PlannerMessage& message)
 {
     if (message.command == ImportCalendarCommand)
         return ImportHandedCalendar(message.arguments);
+    if (message.command == SyncCommand)
+        return SyncForCommandLine();
     MenuButF::Get()->BringForward();
     if (message.command == ImportCommand && !message.arguments.isEmpty()) {
         const QString file = message.arguments.constFirst();
@@ -349,6 +371,8 @@ bool Main()
     LoadViewFile();
     LoadCalendarFiles();
     KeepCalendarsInStep();
+    LoadSyncFiles();
+    PlannerSync::Get().Start();
     DisplayList();
     if (renumbered > 0)
         TellRenumbered(renumbered);

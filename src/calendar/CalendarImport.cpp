@@ -84,19 +84,6 @@ QString XProperty(icalcomponent* item, const char* name)
     return {};
 }
 
-// The date the user lives the moment on: zoned and UTC times through UTC to
-// the local zone (23:00 UTC is already tomorrow in Sydney).
-QDate LocalDate(const icaltimetype& time)
-{
-    if (icaltime_is_null_time(time) || !icaltime_is_valid_time(time))
-        return {};
-    if (time.is_date || (!icaltime_is_utc(time) && !time.zone))
-        return QDate(time.year, time.month, time.day);
-    const time_t moment =
-        icaltime_as_timet_with_zone(time, time.zone ? time.zone : icaltimezone_get_utc_timezone());
-    return QDateTime::fromSecsSinceEpoch(qint64(moment), QTimeZone::utc()).toLocalTime().date();
-}
-
 icaltimetype WhenDue(icalcomponent* item)
 {
     if (icalcomponent_isa(item) == ICAL_VTODO_COMPONENT) {
@@ -334,6 +321,17 @@ bool TameZones(icalcomponent* calendar)
 
 } // namespace
 
+QDate LocalDate(const icaltimetype& time)
+{
+    if (icaltime_is_null_time(time) || !icaltime_is_valid_time(time))
+        return {};
+    if (time.is_date || (!icaltime_is_utc(time) && !time.zone))
+        return QDate(time.year, time.month, time.day);
+    const time_t moment =
+        icaltime_as_timet_with_zone(time, time.zone ? time.zone : icaltimezone_get_utc_timezone());
+    return QDateTime::fromSecsSinceEpoch(qint64(moment), QTimeZone::utc()).toLocalTime().date();
+}
+
 QString PlainNotes(const QString& description)
 {
     static const QRegularExpression markup(
@@ -417,20 +415,35 @@ QString RefusalOf(const QByteArray& bytes)
     return refusal;
 }
 
-CalendarReading ReadCalendar(const QByteArray& bytes, const QDate& today)
+Component ParseCalendar(const QByteArray& bytes, QString* error)
 {
-    if (const QString refusal = RefusalOf(bytes); !refusal.isEmpty())
-        return {{}, refusal};
+    if (const QString refusal = RefusalOf(bytes); !refusal.isEmpty()) {
+        *error = refusal;
+        return nullptr;
+    }
     QByteArray text = bytes;
     if (text.startsWith("\xEF\xBB\xBF"))
         text.remove(0, 3);
 
     icalerror_set_errors_are_fatal(0);
-    const Component calendar(icalparser_parse_string(text.constData()));
-    if (!calendar || icalcomponent_isa(calendar.get()) != ICAL_VCALENDAR_COMPONENT)
-        return {{}, tr("it cannot be read as a calendar")};
-    if (!TameZones(calendar.get()))
-        return {{}, tr("it has a time zone that changes more often than every day")};
+    Component calendar(icalparser_parse_string(text.constData()));
+    if (!calendar || icalcomponent_isa(calendar.get()) != ICAL_VCALENDAR_COMPONENT) {
+        *error = tr("it cannot be read as a calendar");
+        return nullptr;
+    }
+    if (!TameZones(calendar.get())) {
+        *error = tr("it has a time zone that changes more often than every day");
+        return nullptr;
+    }
+    return calendar;
+}
+
+CalendarReading ReadCalendar(const QByteArray& bytes, const QDate& today)
+{
+    QString error;
+    const Component calendar = ParseCalendar(bytes, &error);
+    if (!calendar)
+        return {{}, error};
 
     std::vector<icalcomponent*> dated;
     ReplacedDays replaced;

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CommandLine.h"
 
+#include "CommandStore.h"
 #include "ProjectList.h"
+#include "SyncCommand.h"
 #include "app/InstanceChannel.h"
 #include "app/StartUp.h"
 #include "calendar/CalendarFetch.h"
@@ -39,40 +41,6 @@ QString tr(const char* text)
     return QCoreApplication::translate("MainM", text);
 }
 
-void Print(FILE* stream, const QString& text)
-{
-    const QByteArray bytes = text.toLocal8Bit();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
-    std::fflush(stream);
-}
-
-// No window may open: messages go to standard error, questions are no.
-void AnswerWithoutWindows()
-{
-    platform::SetDialogScript([](const platform::DialogRequest& request) {
-        if (request.kind == platform::DialogRequest::Kind::Message
-            || request.kind == platform::DialogRequest::Kind::Notice)
-            Print(stderr, QStringLiteral("duetide: %1\n").arg(request.text));
-        return platform::DialogAnswer{};
-    });
-}
-
-// The store the planner would use; false, with where it was looked for and
-// how to make one printed, when there is none.
-bool FindStore()
-{
-    QStringList lookedIn;
-    if (LocateDataStore(&lookedIn))
-        return true;
-    for (QString& place : lookedIn)
-        place = u'"' + place + u'"';
-    Print(stderr, QStringLiteral("duetide: %1\n")
-                      .arg(tr("no data store was found in %1. Start Duetide once to make one "
-                              "there, or name one with --store FOLDER.")
-                               .arg(lookedIn.join(tr(" or ")))));
-    return false;
-}
-
 // The store the planner would use, its tables loaded, for reading only;
 // false (the reason printed) when it cannot be found or read.
 bool OpenStoreToRead()
@@ -91,12 +59,6 @@ int ListProjects(bool asJson)
     Print(stdout,
           asJson ? QString::fromUtf8(ProjectListJson(projects)) : ProjectListText(projects));
     return 0;
-}
-
-int Fail(const QString& error)
-{
-    Print(stderr, QStringLiteral("duetide: %1\n").arg(error));
-    return 1;
 }
 
 int ExportIcs(const QString& file, const QString& subject, bool tasks)
@@ -175,24 +137,12 @@ int ImportIcs(const QString& source, const QString& subject, bool allDates)
         return Fail(tr("could not import %1: %2").arg(ShownAddress(source), reading.error));
     if (!FindStore())
         return 1;
-    const QString folder = DataRoot.NativePath();
     const QStringList handed{source, subject, allDates ? QStringLiteral("all") : QString()};
-    // Another command line holds the lock for a moment: it is waited for.
-    LockAttempt lock = LockStoreWaiting(folder, LockHolder::CommandLine, 60000);
-    if (lock.state == LockState::HeldHere)
+    const StoreClaim claim = ClaimStore();
+    if (claim == StoreClaim::PlannerRuns)
         return HandCalendarOver(*bytes, handed);
-    if (lock.state == LockState::HeldElsewhere && lock.owner.token.isEmpty()) {
-        // A lock that does not read: a planner that runs would answer; with
-        // none, it is nobody's.
-        if (HandToRunningPlanner(folder, {RaiseCommand, {}}, 2000))
-            return HandCalendarOver(*bytes, handed);
-        lock = TakeOverStore(folder, LockHolder::CommandLine);
-    }
-    if (lock.state == LockState::HeldElsewhere)
-        return Fail(
-            tr("the data store is in use by Duetide on the computer \"%1\"").arg(lock.owner.host));
-    if (lock.state != LockState::Ours)
-        return Fail(tr("the data store could not be used: %1").arg(lock.reason));
+    if (claim == StoreClaim::Failed)
+        return 1;
     const auto unlock = qScopeGuard([] { UnlockStore(); });
     RemoveLeftoverSaves();
     if (!LoadSubjects() || !LoadProjects())
@@ -245,6 +195,23 @@ CommandLine RunCommandLine(const QStringList& arguments)
         tr("Show the planner through Wayland even where X is at hand: in one window that "
            "holds the list, as Wayland lets no program place its windows at the screen's "
            "edge."));
+    const QCommandLineOption sync(
+        QStringLiteral("sync"),
+        tr("Sync the projects with the task calendar of the sync account once, and end."));
+    const QCommandLineOption syncAccount(
+        QStringLiteral("sync-account"),
+        tr("Set up two-way sync with the task calendar at this address (a CalDAV server or "
+           "calendar), and end. The password comes from DUETIDE_PASSWORD, else standard "
+           "input, else it is asked for."),
+        QStringLiteral("address"));
+    const QCommandLineOption user(QStringLiteral("user"),
+                                  tr("With --sync-account: the user name on the server."),
+                                  QStringLiteral("name"));
+    const QCommandLineOption calendar(
+        QStringLiteral("calendar"),
+        tr("With --sync-account: the task calendar to sync with, when the server has several "
+           "(without it, they are listed)."),
+        QStringLiteral("name"));
     parser.addOption(list);
     parser.addOption(json);
     parser.addOption(exportIcs);
@@ -254,6 +221,10 @@ CommandLine RunCommandLine(const QStringList& arguments)
     parser.addOption(all);
     parser.addOption(store);
     parser.addOption(wayland);
+    parser.addOption(sync);
+    parser.addOption(syncAccount);
+    parser.addOption(user);
+    parser.addOption(calendar);
     parser.addPositionalArgument(
         QStringLiteral("file"),
         tr("A subject transfer file (.dtxf) or a calendar (.ics) to import."),
@@ -285,7 +256,23 @@ CommandLine RunCommandLine(const QStringList& arguments)
         return wrong(tr("--all goes with --import-ics."));
     if (parser.isSet(subject) && !parser.isSet(exportIcs) && !parser.isSet(importIcs))
         return wrong(tr("--subject goes with --export-ics or --import-ics."));
+    if ((parser.isSet(user) || parser.isSet(calendar)) && !parser.isSet(syncAccount))
+        return wrong(tr("--user and --calendar go with --sync-account."));
+    if (parser.isSet(syncAccount) && !parser.isSet(user))
+        return wrong(tr("--sync-account needs --user."));
+    const int jobs = int(parser.isSet(list)) + int(parser.isSet(exportIcs))
+                     + int(parser.isSet(importIcs)) + int(parser.isSet(sync))
+                     + int(parser.isSet(syncAccount));
+    if ((parser.isSet(sync) || parser.isSet(syncAccount))
+        && (jobs > 1 || !parser.positionalArguments().isEmpty()))
+        return wrong(tr("--sync and --sync-account go with no other job and no file."));
     UseStoreFolder(parser.value(store));
+    if (parser.isSet(syncAccount))
+        return {
+            SetUpSyncAccount(parser.value(syncAccount), parser.value(user), parser.value(calendar)),
+            {}};
+    if (parser.isSet(sync))
+        return {SyncOnce(), {}};
     if (parser.isSet(list))
         return {ListProjects(parser.isSet(json)), {}};
     if (parser.isSet(exportIcs))

@@ -6,6 +6,7 @@
 #include "RemindersFile.h"
 #include "SettingsFile.h"
 #include "SubjectsFile.h"
+#include "SyncFiles.h"
 #include "ViewFile.h"
 
 #include <QSet>
@@ -15,8 +16,8 @@ namespace MainM {
 namespace {
 
 constexpr StoreFile AllFiles[] = {
-    StoreFile::Subjects,      StoreFile::Projects,  StoreFile::Settings, StoreFile::View,
-    StoreFile::CalendarItems, StoreFile::Calendars, StoreFile::Reminders};
+    StoreFile::Subjects,      StoreFile::Projects,  StoreFile::Settings,  StoreFile::View,
+    StoreFile::CalendarItems, StoreFile::Calendars, StoreFile::Reminders, StoreFile::Sync};
 
 QSet<StoreFile>& Marked()
 {
@@ -40,9 +41,11 @@ QString NameOf(StoreFile file)
     case StoreFile::Calendars:
         return QStringLiteral("Calendars.txt");
     case StoreFile::Reminders:
+        return QStringLiteral("Reminders.txt");
+    case StoreFile::Sync:
         break;
     }
-    return QStringLiteral("Reminders.txt");
+    return QStringLiteral("Sync Items.txt");
 }
 
 bool Write(StoreFile file)
@@ -61,9 +64,11 @@ bool Write(StoreFile file)
     case StoreFile::Calendars:
         return WriteCalendarLinksFile();
     case StoreFile::Reminders:
+        return WriteRemindersFile();
+    case StoreFile::Sync:
         break;
     }
-    return WriteRemindersFile();
+    return WriteSyncFiles();
 }
 
 std::function<void(StoreFile)>& SavedHandler()

@@ -10,7 +10,16 @@
 // quitting with one of them unsaved asks the user first.
 namespace MainM {
 
-enum class StoreFile { Subjects, Projects, Settings, View, CalendarItems, Calendars, Reminders };
+enum class StoreFile {
+    Subjects,
+    Projects,
+    Settings,
+    View,
+    CalendarItems,
+    Calendars,
+    Reminders,
+    Sync
+};
 
 // Saves the file, and again every other file not saved yet; false when the
 // file itself could not be saved (the user told), which is then marked.

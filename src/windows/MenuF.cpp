@@ -2,7 +2,6 @@
 #include "MenuF.h"
 
 #include "AboutF.h"
-#include "widgets/Controls.h"
 #include "HelpF.h"
 #include "OptionsF.h"
 #include "WorkloadF.h"
@@ -12,8 +11,10 @@
 #include "list/DisplayList.h"
 #include "model/Tables.h"
 #include "store/ViewFile.h"
+#include "sync/SyncF.h"
 #include "transfer/SubjSelectF.h"
 #include "transfer/Transfer.h"
+#include "widgets/Controls.h"
 
 #include <QGuiApplication>
 #include <QPushButton>
@@ -86,13 +87,18 @@ MenuF::MenuF(QWidget* bar)
     , ImpBut(AddButton("ImpBut", tr("Import Projects"), {11, 109, 120, 18}, MainM::ImportSubject))
     , ExpBut(AddButton("ExpBut", tr("Export Projects"), {11, 134, 120, 18}, ShowExport))
     , SwitchBut(AddButton("SwitchBut", tr("Switch View"), {11, 165, 120, 18}, SwitchView))
-    , ExpCalBut(AddButton("ExpCalBut", tr("Export Calendar…"), {11, 196, 120, 18}, ShowCalendarExport))
-    , ImpCalBut(AddButton("ImpCalBut", tr("Import Calendar…"), {11, 220, 120, 18}, ShowCalendarImport))
-    , WorkloadBut(AddButton("WorkloadBut", tr("Workload"), {11, 251, 120, 18}, [] { WorkloadF::Show(); }))
-    , ArchiveBut(AddButton("ArchiveBut", tr("Delivered work"), {11, 275, 120, 18}, [] { ArchiveF::Show(); }))
+    , ExpCalBut(
+          AddButton("ExpCalBut", tr("Export Calendar…"), {11, 196, 120, 18}, ShowCalendarExport))
+    , ImpCalBut(
+          AddButton("ImpCalBut", tr("Import Calendar…"), {11, 220, 120, 18}, ShowCalendarImport))
+    , SyncBut(AddButton("SyncBut", tr("Sync…"), {11, 244, 120, 18}, [] { SyncF::Show(); }))
+    , WorkloadBut(
+          AddButton("WorkloadBut", tr("Workload"), {11, 275, 120, 18}, [] { WorkloadF::Show(); }))
+    , ArchiveBut(AddButton("ArchiveBut", tr("Delivered work"), {11, 299, 120, 18},
+                           [] { ArchiveF::Show(); }))
 {
     setWindowTitle(tr("Menu"));
-    setFixedSize(143, 305);
+    setFixedSize(143, 329);
     setWindowModality(Qt::WindowModal);
     setAttribute(Qt::WA_DeleteOnClose);
     QFont bold = CloseBut->font();
@@ -101,7 +107,7 @@ MenuF::MenuF(QWidget* bar)
     AddLine(this, "Separator1", {11, 101, 120, 2}, QFrame::HLine);
     AddLine(this, "Separator2", {11, 158, 120, 2}, QFrame::HLine);
     AddLine(this, "Separator3", {11, 189, 120, 2}, QFrame::HLine);
-    AddLine(this, "Separator4", {11, 244, 120, 2}, QFrame::HLine);
+    AddLine(this, "Separator4", {11, 268, 120, 2}, QFrame::HLine);
 }
 
 QPushButton* MenuF::AddButton(const char* name, const QString& caption, const QRect& geometry,

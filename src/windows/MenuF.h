@@ -27,6 +27,7 @@ public:
     QPushButton* SwitchBut;
     QPushButton* ExpCalBut;
     QPushButton* ImpCalBut;
+    QPushButton* SyncBut;
     QPushButton* WorkloadBut;
     QPushButton* ArchiveBut;
 

@@ -19,10 +19,14 @@
 #include "list/ProjectF.h"
 #include "model/DayNumbers.h"
 #include "model/StoredText.h"
+#include "model/SyncRecords.h"
 #include "model/Tables.h"
 #include "platform/Clock.h"
 #include "reminders/ReminderClock.h"
+#include "support/DavServer.h"
 #include "support/TestSupport.h"
+#include "sync/PlannerSync.h"
+#include "sync/SyncF.h"
 #include "windows/AboutF.h"
 #include "windows/HelpF.h"
 #include "windows/MenuButF.h"
@@ -34,6 +38,7 @@
 #include <QCalendarWidget>
 #include <QContextMenuEvent>
 #include <QDBusConnection>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
@@ -260,6 +265,35 @@ int main(int argc, char** argv)
     workload->close();
     RemoveProjectEntry(ProjectCount);
     RemoveProjectEntry(ProjectCount);
+
+    {
+        // Synced with a real Radicale server, one field changed on both sides.
+        DavServer server(DavServer::Kind::Radicale);
+        const QUrl calendar = server.MakeTaskCalendar(QStringLiteral("School tasks"));
+        SyncAccounts = {SyncAccount{QStringLiteral("https://cloud.example.edu/"),
+                                    server.User(),
+                                    calendar.toString(),
+                                    QStringLiteral("School tasks"),
+                                    QStringLiteral("History"),
+                                    {},
+                                    false}};
+        PlannerSync::Get().UsePassword(server.Password());
+        bool synced = false;
+        PlannerSync::Get().SyncNow([&](bool, const QString&) { synced = true; });
+        QDeadlineTimer patience(60000);
+        while (!synced && !patience.hasExpired())
+            QTest::qWait(50);
+        SyncConflicts = {SyncConflict{QStringLiteral("uid"), Projects[1]->ID,
+                                      QStringLiteral("name"),
+                                      QStringLiteral("Rome essay (draft 2)")}};
+        SyncF* sync = SyncF::Show();
+        Settle();
+        sync->grab().save(QDir(outDir).filePath(QStringLiteral("sync.png")));
+        sync->close();
+        SyncAccounts.clear();
+        SyncedItems.clear();
+        SyncConflicts.clear();
+    }
 
     GrabModal<ExportCalendarF>(QStringLiteral("export-calendar.png"));
     ExportCalendarF().exec();
