@@ -105,6 +105,10 @@ void PlannerSync::Pass(std::function<void(bool, const QString&)> done)
         const SyncOutcome outcome = watcher->result();
         watcher->deleteLater();
         m_busy = false;
+        if (outcome.signInRefused) {
+            // Asked again, never tried again with the same password.
+            ForgetPassword(account);
+        }
         if (!outcome.error.isEmpty()) {
             Finished(false, tr("Could not sync with %1: %2")
                                 .arg(ShownServer(QUrl(account.collection)), outcome.error));

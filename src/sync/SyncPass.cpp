@@ -158,9 +158,10 @@ SyncOutcome RunSyncPass(const SyncInput& input, CalDavClient& client)
     Pass pass{input, client, QUrl(input.account.collection), {}};
     SyncOutcome& out = pass.out;
     out.account = input.account;
-    const auto failed = [&out](const QString& error) {
+    const auto failed = [&client](const QString& error) {
         SyncOutcome failure;
         failure.error = error;
+        failure.signInRefused = client.Refused();
         return failure;
     };
 

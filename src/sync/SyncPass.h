@@ -54,7 +54,8 @@ struct NewProject
 
 struct SyncOutcome
 {
-    QString error; // the pass failed: nothing is to change here
+    QString error;              // the pass failed: nothing is to change here
+    bool signInRefused = false; // the same password will not do next time either
     SyncAccount account;
     std::vector<SyncedItem> items;
     std::vector<SyncConflict> conflicts; // new ones

@@ -310,6 +310,64 @@ private Q_SLOTS:
         QCOMPARE(ServerUids().size(), 2);
     }
 
+    // Answers a real server will not give, from a proxy in front of one:
+    // the pass ends, the store is as it was, local edits wait.
+    void faultsLeaveTheStoreAlone()
+    {
+        m_server = m_radicale.get();
+        QVERIFY(m_server->Running());
+        const QUrl calendar =
+            m_server->MakeTaskCalendar(QStringLiteral("School tasks %1").arg(++m_calendars));
+        QProcess proxy;
+        proxy.start(QStringLiteral("/usr/bin/python3"),
+                    {QStringLiteral(DUETIDE_TESTS_DIR "/sync/faulty_proxy.py"),
+                     m_server->Base().toString()});
+        QVERIFY(proxy.waitForReadyRead(30000));
+        const QUrl base(QStringLiteral("http://127.0.0.1:%1/")
+                            .arg(QString::fromUtf8(proxy.readAll()).section(u' ', 1).trimmed()));
+        const auto mode = [&](const char* name) {
+            CalDavClient client({}, {});
+            QVERIFY(client
+                        .Request("GET", base.resolved(
+                                            QUrl(QStringLiteral("/__mode/") + QLatin1String(name))))
+                        .Ok());
+        };
+        m_calendar = base.resolved(QUrl(calendar.path()));
+        SyncAccounts = {SyncAccount{base.toString(),
+                                    m_server->User(),
+                                    m_calendar.toString(),
+                                    {},
+                                    QStringLiteral("History"),
+                                    {},
+                                    false}};
+        const auto essay =
+            Add(QStringLiteral("Essay on Rome"), QStringLiteral("History"), QDate(2027, 1, 10));
+        QVERIFY(Pass().error.isEmpty());
+        const QByteArray items = m_store->Read(QStringLiteral("Sync Items.txt"));
+        const QByteArray account = m_store->Read(QStringLiteral("Sync Account.txt"));
+        essay->PName = QStringLiteral("Essay: Rome");
+
+        mode("503");
+        for (int pass = 0; pass < 10; ++pass)
+            QVERIFY(Pass().error.contains(QLatin1String("503")));
+        mode("huge");
+        QVERIFY(Pass().error.contains(QLatin1String("too large")));
+        mode("html");
+        QVERIFY(!Pass().error.isEmpty());
+        QCOMPARE(m_store->Read(QStringLiteral("Sync Items.txt")), items);
+        QCOMPARE(m_store->Read(QStringLiteral("Sync Account.txt")), account);
+        QCOMPARE(essay->PName, QStringLiteral("Essay: Rome"));
+        QCOMPARE(essay->ClassV, qint16(ClassNormal));
+
+        mode("pass");
+        const SyncOutcome healed = Pass();
+        QVERIFY2(healed.error.isEmpty(), qPrintable(healed.error));
+        QCOMPARE(healed.sent, 1);
+        QVERIFY(Phone({QStringLiteral("show"), QStringLiteral("Essay: Rome")}).contains("SUMMARY"));
+        proxy.kill();
+        proxy.waitForFinished();
+    }
+
     void wrongPassword()
     {
         m_server = m_radicale.get();
@@ -328,6 +386,7 @@ private Q_SLOTS:
         const SyncOutcome outcome = RunSyncPass(TakeSyncInput(Now), client);
         QVERIFY(!outcome.error.isEmpty());
         QVERIFY(client.Refused());
+        QVERIFY(outcome.signInRefused);
         QVERIFY(!TakeSyncOutcome(outcome).projectsChanged);
         QVERIFY(!m_store->Exists(QStringLiteral("Sync Items.txt")));
     }
