@@ -74,7 +74,7 @@ bool SameUser(const QLocalSocket& socket)
 
 bool Answered(const PlannerMessage& message)
 {
-    return message.command == ImportCalendarCommand;
+    return message.command == ImportCalendarCommand || message.command == SyncCommand;
 }
 
 void Serve(QLocalSocket* socket, const MessageHandler& handle)

@@ -204,8 +204,10 @@ SyncTaken TakeSyncOutcome(const SyncOutcome& outcome)
     return taken;
 }
 
-bool TakeTheirs(const SyncConflict& conflict)
+bool TakeTheirs(const SyncConflict& held)
 {
+    // Often one of SyncConflicts itself, which the erase frees.
+    const SyncConflict conflict = held;
     std::erase(SyncConflicts, conflict);
     const std::shared_ptr<ProjectDef> project = FindProject(conflict.projectId);
     if (!project) {

@@ -5,7 +5,8 @@
 # every request to the server given, unless told otherwise by a GET of
 # /__mode/NAME: "pass" (forward), "503" (every request refused, busy),
 # "huge" (listings answered with 40 MB), "html" (listings answered with a
-# sign-in page instead of XML).
+# sign-in page instead of XML). Paths under /portal/ are a web portal that
+# knows nothing of CalDAV (404), as a university's front page is.
 import http.client
 import http.server
 import socketserver
@@ -37,6 +38,8 @@ class Proxy(http.server.BaseHTTPRequestHandler):
             mode = self.path[len("/__mode/"):]
             return self.answer(200, b"ok")
         listing = self.command in ("PROPFIND", "REPORT")
+        if self.path.startswith("/portal/"):
+            return self.answer(404, b"<html>Welcome</html>", "text/html")
         if mode == "503":
             return self.answer(503, b"busy")
         if mode == "huge" and listing:

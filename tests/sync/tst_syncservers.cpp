@@ -12,8 +12,11 @@
 #include "sync/SyncPass.h"
 #include "sync/SyncTables.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
 
@@ -231,6 +234,152 @@ private Q_SLOTS:
         QVERIFY2(!shown.contains(QLatin1String("STATUS:COMPLETED")), qPrintable(shown));
     }
 
+    // Another real client on the phone's side: todoman on a folder that
+    // vdirsyncer keeps in step with the server.
+    void todomanThroughVdirsyncer()
+    {
+        m_server = m_radicale.get();
+        QVERIFY(m_server->Running());
+        m_calendar =
+            m_server->MakeTaskCalendar(QStringLiteral("School tasks %1").arg(++m_calendars));
+        SyncAccounts = {SyncAccount{m_server->Base().toString(),
+                                    m_server->User(),
+                                    m_calendar.toString(),
+                                    {},
+                                    QStringLiteral("History"),
+                                    {},
+                                    false}};
+        const auto essay =
+            Add(QStringLiteral("Essay on Rome"), QStringLiteral("History"), QDate(2027, 1, 10));
+        const auto sheet =
+            Add(QStringLiteral("Algebra sheet"), QStringLiteral("Maths"), QDate(2027, 1, 5));
+        QVERIFY(Pass().error.isEmpty());
+
+        QTemporaryDir phone;
+        const QString tasks = phone.filePath(QStringLiteral("tasks"));
+        QDir().mkpath(tasks + QStringLiteral("/school"));
+        QDir().mkpath(phone.filePath(QStringLiteral("status")));
+        QFile vdir(phone.filePath(QStringLiteral("vdirsyncer.conf")));
+        QVERIFY(vdir.open(QIODevice::WriteOnly));
+        vdir.write(
+            QStringLiteral("[general]\nstatus_path = \"%1/status/\"\n"
+                           "[pair tasks]\na = \"local\"\nb = \"remote\"\ncollections = null\n"
+                           "[storage local]\ntype = \"filesystem\"\npath = \"%2/school/\"\n"
+                           "fileext = \".ics\"\n"
+                           "[storage remote]\ntype = \"caldav\"\nurl = \"%3\"\n"
+                           "username = \"%4\"\npassword = \"%5\"\n")
+                .arg(phone.path(), tasks, m_calendar.toString(), m_server->User(),
+                     m_server->Password())
+                .toUtf8());
+        vdir.close();
+        QFile todoman(phone.filePath(QStringLiteral("todoman.py")));
+        QVERIFY(todoman.open(QIODevice::WriteOnly));
+        todoman.write(QStringLiteral("path = \"%1/*\"\ndate_format = \"%Y-%m-%d\"\n"
+                                     "time_format = \"%H:%M\"\ndefault_list = \"school\"\n")
+                          .arg(tasks)
+                          .toUtf8());
+        todoman.close();
+        const auto run = [&](const QString& program, const QStringList& arguments) {
+            QProcess process;
+            process.setProcessChannelMode(QProcess::MergedChannels);
+            process.start(program, arguments);
+            process.write("y\n");
+            process.closeWriteChannel();
+            process.waitForFinished(60000);
+            const QString said = QString::fromUtf8(process.readAll());
+            if (process.exitCode() != 0)
+                qWarning("%s: %s", qPrintable(program), qPrintable(said));
+            return said;
+        };
+        const QStringList vdirsyncer{QStringLiteral("-c"), vdir.fileName()};
+        const QStringList todo{QStringLiteral("--config"), todoman.fileName()};
+        run(QStringLiteral("vdirsyncer"),
+            vdirsyncer + QStringList{QStringLiteral("discover"), QStringLiteral("tasks")});
+        run(QStringLiteral("vdirsyncer"), vdirsyncer + QStringList{QStringLiteral("sync")});
+        const QString listed =
+            run(QStringLiteral("todoman"), todo + QStringList{QStringLiteral("list")});
+        const QString sheetNumber =
+            QRegularExpression(QStringLiteral("\\[ \\] (\\d+) .*Algebra sheet"))
+                .match(listed)
+                .captured(1);
+        const QString essayNumber =
+            QRegularExpression(QStringLiteral("\\[ \\] (\\d+) .*Essay on Rome"))
+                .match(listed)
+                .captured(1);
+        QVERIFY2(!sheetNumber.isEmpty() && !essayNumber.isEmpty(), qPrintable(listed));
+        run(QStringLiteral("todoman"), todo + QStringList{QStringLiteral("done"), sheetNumber});
+        run(QStringLiteral("todoman"),
+            todo
+                + QStringList{QStringLiteral("edit"), essayNumber, QStringLiteral("--due"),
+                              QStringLiteral("2027-02-01")});
+        run(QStringLiteral("vdirsyncer"), vdirsyncer + QStringList{QStringLiteral("sync")});
+
+        const SyncOutcome outcome = Pass();
+        QVERIFY2(outcome.error.isEmpty(), qPrintable(outcome.error));
+        QCOMPARE(sheet->ClassV, qint16(ClassComplete));
+        QCOMPARE(essay->DueDate, DayNumberOf(QDate(2027, 2, 1)));
+        QCOMPARE(essay->Subject, QStringLiteral("History"));
+        QCOMPARE(Pass().sent, 0);
+    }
+
+    // Names the server or another app chose, percent-encoded or not; a
+    // project deleted here that the phone edited meanwhile comes back; a
+    // delivery restored keeps its task.
+    void namesDeletionsAndRestores_data() { ServersTable(); }
+    void namesDeletionsAndRestores()
+    {
+        UseServer();
+        CalDavClient client(m_server->User(), m_server->Password());
+        const QByteArray task = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Phone//EN\r\n"
+                                "BEGIN:VTODO\r\nUID:odd name ü\r\nSUMMARY:Lab report\r\n"
+                                "DUE;VALUE=DATE:20270125\r\nEND:VTODO\r\nEND:VCALENDAR\r\n";
+        QVERIFY(client
+                    .Request("PUT",
+                             m_calendar.resolved(QUrl(QStringLiteral("Lab%20report%20%C3%BC.ics"))),
+                             task, {{"If-None-Match", "*"}})
+                    .Ok());
+        const auto essay =
+            Add(QStringLiteral("Essay on Rome"), QStringLiteral("History"), QDate(2027, 1, 10));
+        QVERIFY(Pass().error.isEmpty());
+        const auto lab = Named(QStringLiteral("Lab report"));
+        QVERIFY(lab);
+        QCOMPARE(lab->Subject, QStringLiteral("History")); // the account's default
+        lab->Weighting = 15;
+        const SyncOutcome edited = Pass();
+        QVERIFY2(edited.error.isEmpty(), qPrintable(edited.error));
+        QCOMPARE(edited.sent, 1);
+        QCOMPARE(ServerUids().size(), 2);
+        QCOMPARE(Pass().sent, 0);
+
+        // Deleted here, edited there: it comes back here.
+        lab->Deleted = true;
+        Phone({QStringLiteral("rename"), QStringLiteral("Lab report"), QStringLiteral("Lab report v2")});
+        QVERIFY(Pass().error.isEmpty());
+        QVERIFY(Named(QStringLiteral("Lab report v2")));
+        QCOMPARE(ServerUids().size(), 2);
+
+        // Delivered, then restored as a new project: the same task, open again.
+        const QString uid = std::find_if(SyncedItems.begin(), SyncedItems.end(), [&](const SyncedItem& item) {
+                                return item.projectId == essay->ID;
+                            })->uid;
+        essay->ClassV = ClassDelivered;
+        QVERIFY(Pass().error.isEmpty());
+        QVERIFY(Phone({QStringLiteral("show"), QStringLiteral("Essay on Rome")}).contains("STATUS:COMPLETED"));
+        auto restored = std::make_shared<ProjectDef>(*essay);
+        restored->ID = IssueProjectID();
+        restored->ClassV = ClassComplete;
+        AddProjectEntry(restored);
+        restored->ClassV = ClassNormal;
+        QVERIFY(Pass().error.isEmpty());
+        QCOMPARE(ServerUids().size(), 2);
+        const auto item = std::find_if(SyncedItems.begin(), SyncedItems.end(),
+                                       [&](const SyncedItem& held) { return held.uid == uid; });
+        QVERIFY(item != SyncedItems.end());
+        QCOMPARE(item->projectId, restored->ID);
+        QVERIFY(!item->delivered);
+        QVERIFY(!Phone({QStringLiteral("show"), QStringLiteral("Essay on Rome")}).contains("STATUS:COMPLETED"));
+    }
+
     // The same field changed on both sides: ours stays, theirs is listed.
     void conflictKeepsOurs_data() { ServersTable(); }
     void conflictKeepsOurs()
@@ -360,6 +509,15 @@ private Q_SLOTS:
         QCOMPARE(essay->ClassV, qint16(ClassNormal));
 
         mode("pass");
+        // Found from a portal's address through /.well-known/caldav, which
+        // Radicale redirects: the PROPFIND must stay a PROPFIND.
+        {
+            CalDavClient client(m_server->User(), m_server->Password());
+            QString error;
+            const auto found =
+                client.FindTaskCalendars(base.resolved(QUrl(QStringLiteral("/portal/"))), &error);
+            QVERIFY2(found && !found->isEmpty(), qPrintable(error));
+        }
         const SyncOutcome healed = Pass();
         QVERIFY2(healed.error.isEmpty(), qPrintable(healed.error));
         QCOMPARE(healed.sent, 1);
