@@ -244,7 +244,8 @@ DavAnswer CalDavClient::Request(const QByteArray& verb, const QUrl& address, con
         DavAnswer answer;
         answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         answer.etag = reply->rawHeader("ETag");
-        const QUrl location = url.resolved(reply->header(QNetworkRequest::LocationHeader).toUrl());
+        // Raw: Qt reads a relative Location (RFC 7231 allows it) as none.
+        const QUrl location = url.resolved(QUrl(QString::fromUtf8(reply->rawHeader("Location"))));
         const QNetworkReply::NetworkError error = reply->error();
         reply->deleteLater();
         if (tooLarge || received.size() > MaxAnswer)

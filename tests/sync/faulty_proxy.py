@@ -47,8 +47,13 @@ class Proxy(http.server.BaseHTTPRequestHandler):
         if mode == "html" and listing:
             return self.answer(200, b"<html><body>Please sign in</body></html>", "text/html")
         connection = http.client.HTTPConnection(target.hostname, target.port, timeout=30)
-        headers = {k: v for k, v in self.headers.items() if k.lower() not in ("host", "connection")}
-        connection.request(self.command, self.path, body, headers)
+        # The Host header as the client sent it: the server's redirects then
+        # point back through the proxy.
+        headers = {k: v for k, v in self.headers.items() if k.lower() != "connection"}
+        connection.putrequest(self.command, self.path, skip_host=True, skip_accept_encoding=True)
+        for key, value in headers.items():
+            connection.putheader(key, value)
+        connection.endheaders(body)
         reply = connection.getresponse()
         data = reply.read()
         self.send_response(reply.status, reply.reason)

@@ -353,18 +353,21 @@ private Q_SLOTS:
 
         // Deleted here, edited there: it comes back here.
         lab->Deleted = true;
-        Phone({QStringLiteral("rename"), QStringLiteral("Lab report"), QStringLiteral("Lab report v2")});
+        Phone({QStringLiteral("rename"), QStringLiteral("Lab report"),
+               QStringLiteral("Lab report v2")});
         QVERIFY(Pass().error.isEmpty());
         QVERIFY(Named(QStringLiteral("Lab report v2")));
         QCOMPARE(ServerUids().size(), 2);
 
         // Delivered, then restored as a new project: the same task, open again.
-        const QString uid = std::find_if(SyncedItems.begin(), SyncedItems.end(), [&](const SyncedItem& item) {
-                                return item.projectId == essay->ID;
-                            })->uid;
+        const QString uid =
+            std::find_if(SyncedItems.begin(), SyncedItems.end(), [&](const SyncedItem& item) {
+                return item.projectId == essay->ID;
+            })->uid;
         essay->ClassV = ClassDelivered;
         QVERIFY(Pass().error.isEmpty());
-        QVERIFY(Phone({QStringLiteral("show"), QStringLiteral("Essay on Rome")}).contains("STATUS:COMPLETED"));
+        QVERIFY(Phone({QStringLiteral("show"), QStringLiteral("Essay on Rome")})
+                    .contains("STATUS:COMPLETED"));
         auto restored = std::make_shared<ProjectDef>(*essay);
         restored->ID = IssueProjectID();
         restored->ClassV = ClassComplete;
@@ -377,7 +380,8 @@ private Q_SLOTS:
         QVERIFY(item != SyncedItems.end());
         QCOMPARE(item->projectId, restored->ID);
         QVERIFY(!item->delivered);
-        QVERIFY(!Phone({QStringLiteral("show"), QStringLiteral("Essay on Rome")}).contains("STATUS:COMPLETED"));
+        QVERIFY(!Phone({QStringLiteral("show"), QStringLiteral("Essay on Rome")})
+                     .contains("STATUS:COMPLETED"));
     }
 
     // The same field changed on both sides: ours stays, theirs is listed.
