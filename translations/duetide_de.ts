@@ -78,6 +78,30 @@
         <source>&quot;%1&quot; is on the list already.</source>
         <translation>„%1“ ist schon in der Liste.</translation>
     </message>
+    <message>
+        <source>Mark</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Mark:</source>
+        <translation>Note:</translation>
+    </message>
+    <message>
+        <source>not marked</source>
+        <translation>nicht benotet</translation>
+    </message>
+    <message>
+        <source>A mark is a per cent from 0 to 100, such as 78.5.</source>
+        <translation>Eine Note ist ein Prozentwert von 0 bis 100, etwa 78,5.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; marked %2.</source>
+        <translation>„%1“ mit %2 benotet.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no mark.</source>
+        <translation>„%1“ hat keine Note.</translation>
+    </message>
 </context>
 <context>
     <name>CalendarLinksBox</name>
@@ -449,10 +473,6 @@
     <message>
         <source>With --list: print them as JSON.</source>
         <translation>Mit --list: als JSON ausgeben.</translation>
-    </message>
-    <message>
-        <source>--json goes with --list.</source>
-        <translation>--json gehört zu --list.</translation>
     </message>
     <message>
         <source>Only one file can be opened at a time.</source>
@@ -1158,6 +1178,106 @@
         <source>%1: the server&apos;s %2 is &quot;%3&quot;</source>
         <translation>%1: auf dem Server ist %2 „%3“</translation>
     </message>
+    <message>
+        <source>Set the mark of the project of this name (a per cent, given after it), or with --clear remove it, and end.</source>
+        <translation>Die Note des Projekts dieses Namens setzen (ein Prozentwert danach) oder mit --clear entfernen, und enden.</translation>
+    </message>
+    <message>
+        <source>With --mark: remove the mark.</source>
+        <translation>Mit --mark: die Note entfernen.</translation>
+    </message>
+    <message>
+        <source>Set the target of this subject (a per cent, given after it), and end.</source>
+        <translation>Das Ziel dieses Fachs setzen (ein Prozentwert danach) und enden.</translation>
+    </message>
+    <message>
+        <source>Print where each subject stands: its average, the weighting still open, its target and what the rest needs, and end.</source>
+        <translation>Den Stand jedes Fachs ausgeben: Schnitt, noch offene Gewichtung, Ziel und was der Rest braucht, und enden.</translation>
+    </message>
+    <message>
+        <source>--json goes with --list or --marks.</source>
+        <translation>--json gehört zu --list oder --marks.</translation>
+    </message>
+    <message>
+        <source>--clear goes with --mark.</source>
+        <translation>--clear gehört zu --mark.</translation>
+    </message>
+    <message>
+        <source>--mark and --target go with no other job.</source>
+        <translation>--mark und --target gehen mit keiner anderen Aufgabe.</translation>
+    </message>
+    <message>
+        <source>--mark NAME --clear takes nothing more.</source>
+        <translation>--mark NAME --clear nimmt nichts weiter.</translation>
+    </message>
+    <message>
+        <source>Give the per cent after the name: --mark NAME PERCENT, --target SUBJECT PERCENT.</source>
+        <translation>Geben Sie den Prozentwert nach dem Namen an: --mark NAME PROZENT, --target FACH PROZENT.</translation>
+    </message>
+    <message>
+        <source>--marks goes with no other job and no file.</source>
+        <translation>--marks geht mit keiner anderen Aufgabe und keiner Datei.</translation>
+    </message>
+    <message>
+        <source>the planner is running on this store: give marks and targets in its windows, or close it first</source>
+        <translation>der Planer läuft mit diesem Speicher: geben Sie Noten und Ziele in seinen Fenstern ein oder schließen Sie ihn zuerst</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a mark: give a per cent from 0 to 100</source>
+        <translation>„%1“ ist keine Note: geben Sie Prozent von 0 bis 100 an</translation>
+    </message>
+    <message>
+        <source>there is no project &quot;%1&quot;</source>
+        <translation>es gibt kein Projekt „%1“</translation>
+    </message>
+    <message>
+        <source>%1 projects are called &quot;%2&quot;; rename one in the planner first:</source>
+        <translation>%1 Projekte heißen „%2“; benennen Sie zuerst eines im Planer um:</translation>
+    </message>
+    <message>
+        <source>%1: no mark</source>
+        <translation>%1: keine Note</translation>
+    </message>
+    <message>
+        <source>%1: marked %2</source>
+        <translation>%1: benotet mit %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a target: give a per cent from 0 to 100</source>
+        <translation>„%1“ ist kein Ziel: geben Sie Prozent von 0 bis 100 an</translation>
+    </message>
+    <message>
+        <source>%1: target %2</source>
+        <translation>%1: Ziel %2</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Schnitt</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Ziel</translation>
+    </message>
+    <message>
+        <source>Needed</source>
+        <translation>Nötig</translation>
+    </message>
+    <message>
+        <source>and %1 unweighted marks</source>
+        <translation>und %1 ungewichtete Noten</translation>
+    </message>
+    <message>
+        <source>reached</source>
+        <translation>erreicht</translation>
+    </message>
+    <message>
+        <source>out of reach</source>
+        <translation>nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>no weighted work left</source>
+        <translation>keine gewichtete Arbeit mehr offen</translation>
+    </message>
 </context>
 <context>
     <name>MainM::CalDavClient</name>
@@ -1211,6 +1331,45 @@
     <message>
         <source>the server answered %1</source>
         <translation>der Server antwortete %1</translation>
+    </message>
+</context>
+<context>
+    <name>MarksF</name>
+    <message>
+        <source>Marks</source>
+        <translation>Noten</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>The average weighs each mark by its project&apos;s weighting. Open is the weighting not marked yet; Needed is what the open work must average to reach the target. Type a target in its column; mark a project in its editor or in Delivered work.</source>
+        <translation>Der Schnitt gewichtet jede Note mit der Gewichtung ihres Projekts. Offen ist die noch unbenotete Gewichtung; Nötig ist, was die offene Arbeit im Schnitt erreichen muss, um das Ziel zu schaffen. Tragen Sie ein Ziel in seine Spalte ein; benoten Sie ein Projekt in seinem Editor oder unter Abgegebene Arbeiten.</translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>Fach</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Schnitt</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Offen</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Ziel</translation>
+    </message>
+    <message>
+        <source>Needed</source>
+        <translation>Nötig</translation>
+    </message>
+    <message>
+        <source>and %1 unweighted marks</source>
+        <translation>und %1 ungewichtete Noten</translation>
     </message>
 </context>
 <context>
@@ -1425,6 +1584,18 @@
         <source>Add subject</source>
         <translation>Fach anlegen</translation>
     </message>
+    <message>
+        <source>Mark:</source>
+        <translation>Note:</translation>
+    </message>
+    <message>
+        <source>not marked</source>
+        <translation>nicht benotet</translation>
+    </message>
+    <message>
+        <source>A mark is a per cent from 0 to 100, such as 78.5.</source>
+        <translation>Eine Note ist ein Prozentwert von 0 bis 100, etwa 78,5.</translation>
+    </message>
 </context>
 <context>
     <name>ProjectF</name>
@@ -1455,6 +1626,10 @@
     <message>
         <source>Delete…</source>
         <translation>Löschen…</translation>
+    </message>
+    <message>
+        <source>Marked %1</source>
+        <translation>Benotet mit %1</translation>
     </message>
 </context>
 <context>
@@ -1560,6 +1735,22 @@
     <message>
         <source>Delete &quot;%1&quot;?</source>
         <translation>„%1“ löschen?</translation>
+    </message>
+    <message>
+        <source>Marks average %1</source>
+        <translation>Notenschnitt %1</translation>
+    </message>
+    <message>
+        <source>No weighted marks yet</source>
+        <translation>Noch keine gewichteten Noten</translation>
+    </message>
+    <message>
+        <source>, %1 % open</source>
+        <translation>, %1 % offen</translation>
+    </message>
+    <message>
+        <source>; target %1: %2</source>
+        <translation>; Ziel %1: %2</translation>
     </message>
 </context>
 <context>

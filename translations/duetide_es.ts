@@ -78,6 +78,30 @@
         <source>&quot;%1&quot; is on the list already.</source>
         <translation>«%1» ya está en la lista.</translation>
     </message>
+    <message>
+        <source>Mark</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Mark:</source>
+        <translation>Nota:</translation>
+    </message>
+    <message>
+        <source>not marked</source>
+        <translation>sin nota</translation>
+    </message>
+    <message>
+        <source>A mark is a per cent from 0 to 100, such as 78.5.</source>
+        <translation>Una nota es un porcentaje de 0 a 100, como 78,5.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; marked %2.</source>
+        <translation>«%1» calificado con %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no mark.</source>
+        <translation>«%1» no tiene nota.</translation>
+    </message>
 </context>
 <context>
     <name>CalendarLinksBox</name>
@@ -449,10 +473,6 @@
     <message>
         <source>With --list: print them as JSON.</source>
         <translation>Con --list: mostrarlos en JSON.</translation>
-    </message>
-    <message>
-        <source>--json goes with --list.</source>
-        <translation>--json va con --list.</translation>
     </message>
     <message>
         <source>Only one file can be opened at a time.</source>
@@ -1158,6 +1178,106 @@
         <source>%1: the server&apos;s %2 is &quot;%3&quot;</source>
         <translation>%1: en el servidor, %2 es «%3»</translation>
     </message>
+    <message>
+        <source>Set the mark of the project of this name (a per cent, given after it), or with --clear remove it, and end.</source>
+        <translation>Poner la nota del proyecto con este nombre (un porcentaje, dado después), o quitarla con --clear, y terminar.</translation>
+    </message>
+    <message>
+        <source>With --mark: remove the mark.</source>
+        <translation>Con --mark: quitar la nota.</translation>
+    </message>
+    <message>
+        <source>Set the target of this subject (a per cent, given after it), and end.</source>
+        <translation>Fijar el objetivo de esta asignatura (un porcentaje, dado después) y terminar.</translation>
+    </message>
+    <message>
+        <source>Print where each subject stands: its average, the weighting still open, its target and what the rest needs, and end.</source>
+        <translation>Mostrar cómo va cada asignatura: su media, la ponderación aún pendiente, su objetivo y lo que necesita el resto, y terminar.</translation>
+    </message>
+    <message>
+        <source>--json goes with --list or --marks.</source>
+        <translation>--json va con --list o --marks.</translation>
+    </message>
+    <message>
+        <source>--clear goes with --mark.</source>
+        <translation>--clear va con --mark.</translation>
+    </message>
+    <message>
+        <source>--mark and --target go with no other job.</source>
+        <translation>--mark y --target no van con ninguna otra tarea.</translation>
+    </message>
+    <message>
+        <source>--mark NAME --clear takes nothing more.</source>
+        <translation>--mark NOMBRE --clear no lleva nada más.</translation>
+    </message>
+    <message>
+        <source>Give the per cent after the name: --mark NAME PERCENT, --target SUBJECT PERCENT.</source>
+        <translation>Dé el porcentaje tras el nombre: --mark NOMBRE PORCENTAJE, --target ASIGNATURA PORCENTAJE.</translation>
+    </message>
+    <message>
+        <source>--marks goes with no other job and no file.</source>
+        <translation>--marks no va con ninguna otra tarea ni ningún archivo.</translation>
+    </message>
+    <message>
+        <source>the planner is running on this store: give marks and targets in its windows, or close it first</source>
+        <translation>el planificador está abierto con este almacén: ponga notas y objetivos en sus ventanas, o ciérrelo antes</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a mark: give a per cent from 0 to 100</source>
+        <translation>«%1» no es una nota: dé un porcentaje de 0 a 100</translation>
+    </message>
+    <message>
+        <source>there is no project &quot;%1&quot;</source>
+        <translation>no hay ningún proyecto «%1»</translation>
+    </message>
+    <message>
+        <source>%1 projects are called &quot;%2&quot;; rename one in the planner first:</source>
+        <translation>%1 proyectos se llaman «%2»; cambie antes el nombre de uno en el planificador:</translation>
+    </message>
+    <message>
+        <source>%1: no mark</source>
+        <translation>%1: sin nota</translation>
+    </message>
+    <message>
+        <source>%1: marked %2</source>
+        <translation>%1: calificado con %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a target: give a per cent from 0 to 100</source>
+        <translation>«%1» no es un objetivo: dé un porcentaje de 0 a 100</translation>
+    </message>
+    <message>
+        <source>%1: target %2</source>
+        <translation>%1: objetivo %2</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Objetivo</translation>
+    </message>
+    <message>
+        <source>Needed</source>
+        <translation>Necesario</translation>
+    </message>
+    <message>
+        <source>and %1 unweighted marks</source>
+        <translation>y %1 notas sin ponderar</translation>
+    </message>
+    <message>
+        <source>reached</source>
+        <translation>alcanzado</translation>
+    </message>
+    <message>
+        <source>out of reach</source>
+        <translation>fuera de alcance</translation>
+    </message>
+    <message>
+        <source>no weighted work left</source>
+        <translation>no queda trabajo ponderado</translation>
+    </message>
 </context>
 <context>
     <name>MainM::CalDavClient</name>
@@ -1211,6 +1331,45 @@
     <message>
         <source>the server answered %1</source>
         <translation>el servidor respondió %1</translation>
+    </message>
+</context>
+<context>
+    <name>MarksF</name>
+    <message>
+        <source>Marks</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>The average weighs each mark by its project&apos;s weighting. Open is the weighting not marked yet; Needed is what the open work must average to reach the target. Type a target in its column; mark a project in its editor or in Delivered work.</source>
+        <translation>La media pondera cada nota por la ponderación de su proyecto. Pendiente es la ponderación aún sin nota; Necesario es la media que debe sacar el trabajo pendiente para llegar al objetivo. Escriba un objetivo en su columna; califique un proyecto en su editor o en Trabajos entregados.</translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>Asignatura</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Pendiente</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Objetivo</translation>
+    </message>
+    <message>
+        <source>Needed</source>
+        <translation>Necesario</translation>
+    </message>
+    <message>
+        <source>and %1 unweighted marks</source>
+        <translation>y %1 notas sin ponderar</translation>
     </message>
 </context>
 <context>
@@ -1425,6 +1584,18 @@
         <source>Add subject</source>
         <translation>Añadir</translation>
     </message>
+    <message>
+        <source>Mark:</source>
+        <translation>Nota:</translation>
+    </message>
+    <message>
+        <source>not marked</source>
+        <translation>sin nota</translation>
+    </message>
+    <message>
+        <source>A mark is a per cent from 0 to 100, such as 78.5.</source>
+        <translation>Una nota es un porcentaje de 0 a 100, como 78,5.</translation>
+    </message>
 </context>
 <context>
     <name>ProjectF</name>
@@ -1455,6 +1626,10 @@
     <message>
         <source>Delete…</source>
         <translation>Eliminar…</translation>
+    </message>
+    <message>
+        <source>Marked %1</source>
+        <translation>Calificado con %1</translation>
     </message>
 </context>
 <context>
@@ -1560,6 +1735,22 @@
     <message>
         <source>Delete &quot;%1&quot;?</source>
         <translation>¿Borrar «%1»?</translation>
+    </message>
+    <message>
+        <source>Marks average %1</source>
+        <translation>Media de notas %1</translation>
+    </message>
+    <message>
+        <source>No weighted marks yet</source>
+        <translation>Aún no hay notas ponderadas</translation>
+    </message>
+    <message>
+        <source>, %1 % open</source>
+        <translation>, %1 % pendiente</translation>
+    </message>
+    <message>
+        <source>; target %1: %2</source>
+        <translation>; objetivo %1: %2</translation>
     </message>
 </context>
 <context>

@@ -78,6 +78,30 @@
         <source>&quot;%1&quot; is on the list already.</source>
         <translation>« %1 » est déjà dans la liste.</translation>
     </message>
+    <message>
+        <source>Mark</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Mark:</source>
+        <translation>Note :</translation>
+    </message>
+    <message>
+        <source>not marked</source>
+        <translation>pas noté</translation>
+    </message>
+    <message>
+        <source>A mark is a per cent from 0 to 100, such as 78.5.</source>
+        <translation>Une note est un pourcentage de 0 à 100, par exemple 78,5.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; marked %2.</source>
+        <translation>« %1 » noté %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no mark.</source>
+        <translation>« %1 » n’a pas de note.</translation>
+    </message>
 </context>
 <context>
     <name>CalendarLinksBox</name>
@@ -449,10 +473,6 @@
     <message>
         <source>With --list: print them as JSON.</source>
         <translation>Avec --list&#xa0;: les afficher en JSON.</translation>
-    </message>
-    <message>
-        <source>--json goes with --list.</source>
-        <translation>--json s&apos;utilise avec --list.</translation>
     </message>
     <message>
         <source>Only one file can be opened at a time.</source>
@@ -1158,6 +1178,106 @@
         <source>%1: the server&apos;s %2 is &quot;%3&quot;</source>
         <translation>%1 : sur le serveur, %2 est « %3 »</translation>
     </message>
+    <message>
+        <source>Set the mark of the project of this name (a per cent, given after it), or with --clear remove it, and end.</source>
+        <translation>Donner la note du projet de ce nom (un pourcentage, donné après), ou l’enlever avec --clear, puis terminer.</translation>
+    </message>
+    <message>
+        <source>With --mark: remove the mark.</source>
+        <translation>Avec --mark : enlever la note.</translation>
+    </message>
+    <message>
+        <source>Set the target of this subject (a per cent, given after it), and end.</source>
+        <translation>Fixer l’objectif de cette matière (un pourcentage, donné après), puis terminer.</translation>
+    </message>
+    <message>
+        <source>Print where each subject stands: its average, the weighting still open, its target and what the rest needs, and end.</source>
+        <translation>Afficher où en est chaque matière : sa moyenne, la pondération encore en cours, son objectif et ce que le reste demande, puis terminer.</translation>
+    </message>
+    <message>
+        <source>--json goes with --list or --marks.</source>
+        <translation>--json va avec --list ou --marks.</translation>
+    </message>
+    <message>
+        <source>--clear goes with --mark.</source>
+        <translation>--clear va avec --mark.</translation>
+    </message>
+    <message>
+        <source>--mark and --target go with no other job.</source>
+        <translation>--mark et --target ne vont avec aucune autre tâche.</translation>
+    </message>
+    <message>
+        <source>--mark NAME --clear takes nothing more.</source>
+        <translation>--mark NOM --clear ne prend rien de plus.</translation>
+    </message>
+    <message>
+        <source>Give the per cent after the name: --mark NAME PERCENT, --target SUBJECT PERCENT.</source>
+        <translation>Donnez le pourcentage après le nom : --mark NOM POURCENT, --target MATIÈRE POURCENT.</translation>
+    </message>
+    <message>
+        <source>--marks goes with no other job and no file.</source>
+        <translation>--marks ne va avec aucune autre tâche ni aucun fichier.</translation>
+    </message>
+    <message>
+        <source>the planner is running on this store: give marks and targets in its windows, or close it first</source>
+        <translation>le planificateur tourne sur ce dossier : donnez notes et objectifs dans ses fenêtres, ou fermez-le d’abord</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a mark: give a per cent from 0 to 100</source>
+        <translation>« %1 » n’est pas une note : donnez un pourcentage de 0 à 100</translation>
+    </message>
+    <message>
+        <source>there is no project &quot;%1&quot;</source>
+        <translation>il n’y a pas de projet « %1 »</translation>
+    </message>
+    <message>
+        <source>%1 projects are called &quot;%2&quot;; rename one in the planner first:</source>
+        <translation>%1 projets s’appellent « %2 » ; renommez-en un dans le planificateur d’abord :</translation>
+    </message>
+    <message>
+        <source>%1: no mark</source>
+        <translation>%1 : pas de note</translation>
+    </message>
+    <message>
+        <source>%1: marked %2</source>
+        <translation>%1 : noté %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a target: give a per cent from 0 to 100</source>
+        <translation>« %1 » n’est pas un objectif : donnez un pourcentage de 0 à 100</translation>
+    </message>
+    <message>
+        <source>%1: target %2</source>
+        <translation>%1 : objectif %2</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Objectif</translation>
+    </message>
+    <message>
+        <source>Needed</source>
+        <translation>Nécessaire</translation>
+    </message>
+    <message>
+        <source>and %1 unweighted marks</source>
+        <translation>et %1 notes non pondérées</translation>
+    </message>
+    <message>
+        <source>reached</source>
+        <translation>atteint</translation>
+    </message>
+    <message>
+        <source>out of reach</source>
+        <translation>hors de portée</translation>
+    </message>
+    <message>
+        <source>no weighted work left</source>
+        <translation>plus de travail pondéré</translation>
+    </message>
 </context>
 <context>
     <name>MainM::CalDavClient</name>
@@ -1211,6 +1331,45 @@
     <message>
         <source>the server answered %1</source>
         <translation>le serveur a répondu %1</translation>
+    </message>
+</context>
+<context>
+    <name>MarksF</name>
+    <message>
+        <source>Marks</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>The average weighs each mark by its project&apos;s weighting. Open is the weighting not marked yet; Needed is what the open work must average to reach the target. Type a target in its column; mark a project in its editor or in Delivered work.</source>
+        <translation>La moyenne pèse chaque note par la pondération de son projet. En cours est la pondération pas encore notée ; Nécessaire est la moyenne que le travail en cours doit atteindre pour l’objectif. Tapez un objectif dans sa colonne ; notez un projet dans son éditeur ou dans Travaux rendus.</translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>Matière</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>En cours</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Objectif</translation>
+    </message>
+    <message>
+        <source>Needed</source>
+        <translation>Nécessaire</translation>
+    </message>
+    <message>
+        <source>and %1 unweighted marks</source>
+        <translation>et %1 notes non pondérées</translation>
     </message>
 </context>
 <context>
@@ -1425,6 +1584,18 @@
         <source>Add subject</source>
         <translation>Ajouter</translation>
     </message>
+    <message>
+        <source>Mark:</source>
+        <translation>Note :</translation>
+    </message>
+    <message>
+        <source>not marked</source>
+        <translation>pas noté</translation>
+    </message>
+    <message>
+        <source>A mark is a per cent from 0 to 100, such as 78.5.</source>
+        <translation>Une note est un pourcentage de 0 à 100, par exemple 78,5.</translation>
+    </message>
 </context>
 <context>
     <name>ProjectF</name>
@@ -1455,6 +1626,10 @@
     <message>
         <source>Delete…</source>
         <translation>Supprimer…</translation>
+    </message>
+    <message>
+        <source>Marked %1</source>
+        <translation>Noté %1</translation>
     </message>
 </context>
 <context>
@@ -1560,6 +1735,22 @@
     <message>
         <source>Delete &quot;%1&quot;?</source>
         <translation>Supprimer « %1 » ?</translation>
+    </message>
+    <message>
+        <source>Marks average %1</source>
+        <translation>Moyenne des notes %1</translation>
+    </message>
+    <message>
+        <source>No weighted marks yet</source>
+        <translation>Pas encore de note pondérée</translation>
+    </message>
+    <message>
+        <source>, %1 % open</source>
+        <translation>, %1 % en cours</translation>
+    </message>
+    <message>
+        <source>; target %1: %2</source>
+        <translation> ; objectif %1 : %2</translation>
     </message>
 </context>
 <context>

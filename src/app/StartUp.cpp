@@ -7,12 +7,14 @@
 #include "calendar/ImportCalendarF.h"
 #include "editors/ProjectEditing.h"
 #include "list/DisplayList.h"
+#include "marks/Marks.h"
 #include "model/Tables.h"
 #include "platform/Dialogs.h"
 #include "platform/Host.h"
 #include "reminders/ReminderClock.h"
 #include "store/CalendarFiles.h"
 #include "store/DataFile.h"
+#include "store/MarksFile.h"
 #include "store/ProjectsFile.h"
 #include "store/SafeRead.h"
 #include "store/SettingsFile.h"
@@ -198,8 +200,11 @@ void KeepCalendarsInStep()
     OnSaved([](StoreFile file) {
         if (file == StoreFile::Projects || file == StoreFile::Subjects)
             RewriteKeptExports(platform::ShowNotice);
-        if (file == StoreFile::Projects)
+        if (file == StoreFile::Projects) {
             PlannerSync::Get().LocalChange();
+            if (FollowProjects())
+                SaveMarksFile();
+        }
     });
     auto* daily = new QTimer(MenuButF::Get());
     daily->setInterval(std::chrono::hours(24));
@@ -373,6 +378,7 @@ bool Main()
     KeepCalendarsInStep();
     LoadSyncFiles();
     PlannerSync::Get().Start();
+    LoadMarksFile();
     DisplayList();
     if (renumbered > 0)
         TellRenumbered(renumbered);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Archive.h"
 
+#include "marks/Marks.h"
+#include "model/MarkRecords.h"
 #include "model/StoredText.h"
 #include "model/Tables.h"
 #include "store/DataFile.h"
@@ -58,6 +60,13 @@ std::shared_ptr<ProjectDef> RestoreProject(const ProjectDef& delivered)
     project->Description = delivered.Description;
     project->ClassV = ClassComplete;
     project->ID = delivered.ID >= 0 && !FindProject(delivered.ID) ? delivered.ID : IssueProjectID();
+    // Its mark comes back with it, and with it the subject's name since a
+    // rename, which the archive's line does not know.
+    for (const ProjectMark& mark : ProjectMarks) {
+        if (mark.projectId == delivered.ID && !mark.subject.isEmpty())
+            project->Subject = mark.subject;
+    }
+    MoveMark(delivered.ID, project->ID);
     AddProjectEntry(project);
     return project;
 }

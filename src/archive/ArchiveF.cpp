@@ -3,10 +3,12 @@
 
 #include "Archive.h"
 #include "list/DisplayList.h"
+#include "marks/Marks.h"
 #include "model/DayNumbers.h"
 #include "model/StoredText.h"
 #include "model/Tables.h"
 #include "model/Wording.h"
+#include "store/MarksFile.h"
 #include "store/ProjectsFile.h"
 #include "widgets/Controls.h"
 
@@ -30,6 +32,7 @@ ArchiveF::ArchiveF()
     , FilterTxt(Placed(new QLineEdit(this), "FilterTxt", {10, 10, 500, 24}))
     , ProjectsList(Placed(new QTreeWidget(this), "ProjectsList", {10, 40, 500, 290}))
     , StatusLbl(AddLabel("StatusLbl", QString(), {10, 334, 500, 20}))
+    , MarkTxt(Placed(new QLineEdit(this), "MarkTxt", {58, 366, 90, 24}))
     , RestoreBut(Placed(new QPushButton(tr("Restore"), this), "RestoreBut", {326, 366, 90, 24}))
     , CloseBut(Placed(new QPushButton(tr("Close"), this), "CloseBut", {422, 366, 88, 24}))
 {
@@ -37,16 +40,20 @@ ArchiveF::ArchiveF()
     setModal(false);
     FilterTxt->setPlaceholderText(tr("Filter by name or subject"));
     FilterTxt->setClearButtonEnabled(true);
-    ProjectsList->setHeaderLabels({tr("Project"), tr("Subject"), tr("Due"), tr("Weighting")});
+    ProjectsList->setHeaderLabels(
+        {tr("Project"), tr("Subject"), tr("Due"), tr("Weighting"), tr("Mark")});
+    AddLabel("MarkLbl", tr("Mark:"), {10, 366, 46, 24});
+    MarkTxt->setPlaceholderText(tr("not marked"));
+    MarkTxt->setEnabled(false);
     ProjectsList->setRootIsDecorated(false);
     ProjectsList->header()->setStretchLastSection(false);
     ProjectsList->header()->setSectionResizeMode(0, QHeaderView::Stretch);
-    for (int column = 1; column < 4; ++column)
+    for (int column = 1; column < 5; ++column)
         ProjectsList->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
     RestoreBut->setAutoDefault(false);
     connect(FilterTxt, &QLineEdit::textChanged, this, &ArchiveF::FilterTxt_TextChange);
-    connect(ProjectsList, &QTreeWidget::itemSelectionChanged, this,
-            [this] { RestoreBut->setEnabled(!ProjectsList->selectedItems().isEmpty()); });
+    connect(ProjectsList, &QTreeWidget::itemSelectionChanged, this, &ArchiveF::Selection_Change);
+    connect(MarkTxt, &QLineEdit::editingFinished, this, &ArchiveF::MarkTxt_Finished);
     connect(ProjectsList, &QTreeWidget::itemActivated, this, &ArchiveF::RestoreBut_Action);
     connect(RestoreBut, &QPushButton::clicked, this, &ArchiveF::RestoreBut_Action);
     connect(CloseBut, &QPushButton::clicked, this, &QDialog::close);
@@ -72,13 +79,53 @@ void ArchiveF::FilterTxt_TextChange()
         const ProjectDef& project = *m_archive[i];
         if (!MainM::MatchesFilter(project, FilterTxt->text()))
             continue;
+        const std::optional<MainM::Tenths> mark = MainM::MarkOf(project.ID);
         auto* row = new QTreeWidgetItem(
             ProjectsList,
             {MainM::ExpandStr(project.PName), MainM::ExpandStr(project.Subject),
-             MainM::CDate(project.DueDate), MainM::ResolveWeighting(project.Weighting).trimmed()});
+             MainM::CDate(project.DueDate), MainM::ResolveWeighting(project.Weighting).trimmed(),
+             mark ? MainM::MarkText(*mark) : QString()});
         row->setData(0, Qt::UserRole, qulonglong(i));
     }
     RestoreBut->setEnabled(false);
+}
+
+const ProjectDef* ArchiveF::Selected() const
+{
+    const QList<QTreeWidgetItem*> chosen = ProjectsList->selectedItems();
+    return chosen.isEmpty()
+               ? nullptr
+               : m_archive[size_t(chosen.first()->data(0, Qt::UserRole).toULongLong())].get();
+}
+
+void ArchiveF::Selection_Change()
+{
+    const ProjectDef* project = Selected();
+    RestoreBut->setEnabled(project);
+    MarkTxt->setEnabled(project);
+    const std::optional<MainM::Tenths> mark = project ? MainM::MarkOf(project->ID) : std::nullopt;
+    MarkTxt->setText(mark ? MainM::MarkText(*mark) : QString());
+}
+
+void ArchiveF::MarkTxt_Finished()
+{
+    const ProjectDef* project = Selected();
+    if (!project)
+        return;
+    const QString typed = MarkTxt->text().trimmed();
+    const std::optional<MainM::Tenths> mark = MainM::ReadMark(typed);
+    if (!typed.isEmpty() && !mark) {
+        StatusLbl->setText(tr("A mark is a per cent from 0 to 100, such as 78.5."));
+        return;
+    }
+    if (MainM::MarkOf(project->ID) == mark)
+        return;
+    MainM::SetMark(*project, mark);
+    MainM::SaveMarksFile();
+    ProjectsList->selectedItems().first()->setText(4, mark ? MainM::MarkText(*mark) : QString());
+    StatusLbl->setText(
+        mark ? tr("\"%1\" marked %2.").arg(MainM::ExpandStr(project->PName), MainM::MarkText(*mark))
+             : tr("\"%1\" has no mark.").arg(MainM::ExpandStr(project->PName)));
 }
 
 void ArchiveF::RestoreBut_Action()
@@ -101,6 +148,7 @@ void ArchiveF::RestoreBut_Action()
     MainM::RestoreProject(delivered);
     MainM::DisplayList();
     MainM::SaveProjects();
+    MainM::SaveMarksFile();
     StatusLbl->setText(
         tr("\"%1\" is on the list again, as Complete.").arg(MainM::ExpandStr(delivered.PName)));
 }

@@ -26,6 +26,7 @@ public:
     QLineEdit* FilterTxt;
     QTreeWidget* ProjectsList;
     QLabel* StatusLbl;
+    QLineEdit* MarkTxt; // the selected project's mark
     QPushButton* RestoreBut;
     QPushButton* CloseBut;
 
@@ -34,6 +35,9 @@ private:
     void Open();
     void FilterTxt_TextChange();
     void RestoreBut_Action();
+    void Selection_Change();
+    void MarkTxt_Finished();
+    const ProjectDef* Selected() const;
 
     std::vector<std::shared_ptr<ProjectDef>> m_archive;
     static QPointer<ArchiveF> s_window;

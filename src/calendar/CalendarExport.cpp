@@ -4,6 +4,7 @@
 #include "CalendarFields.h"
 #include "IcalComponent.h"
 
+#include "marks/Marks.h"
 #include "model/DayNumbers.h"
 #include "model/StoredText.h"
 #include "model/Tables.h"
@@ -108,6 +109,8 @@ icalcomponent* ItemOf(const ProjectDef& project, const CalendarExport& options)
     AddX(item, WeightingProperty, QString::number(project.Weighting));
     AddX(item, ClassProperty, QString::number(project.ClassV));
     AddX(item, SubjectProperty, OutsideText(project.Subject));
+    if (const std::optional<Tenths> mark = MarkOf(project.ID))
+        AddX(item, MarkProperty, QString::number(*mark / 10) + u'.' + QString::number(*mark % 10));
     Add(item,
         icalproperty_new_color(
             Utf8(NearestCssColour(FindSubject(project.Subject)->Colour->getColor())).constData()));

@@ -18,6 +18,8 @@ constexpr const char* ClassProperty = "X-DUETIDE-CLASS";
 // The subject's name exactly: libical writes a comma in CATEGORIES bare,
 // which other readers take for two categories.
 constexpr const char* SubjectProperty = "X-DUETIDE-SUBJECT";
+// The project's mark, as a per cent with one decimal.
+constexpr const char* MarkProperty = "X-DUETIDE-MARK";
 
 // The notes as shown, then the weighting and the class in words.
 QString WriteDescription(const ProjectDef& project);

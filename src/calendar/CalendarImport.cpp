@@ -269,6 +269,10 @@ std::optional<CalendarItem> ItemOf(icalcomponent* item, const QDate& today,
         read.notes += (read.notes.isEmpty() ? QString() : QStringLiteral("\n")) + url;
     read.weighting = fields.weighting;
     read.classV = fields.classV;
+    bool markRead = false;
+    const double mark = XProperty(item, MarkProperty).trimmed().toDouble(&markRead);
+    if (markRead && mark >= 0 && mark <= 100)
+        read.mark = qint16(qRound(mark * 10));
     if (!read.classV && icalcomponent_get_status(item) == ICAL_STATUS_COMPLETED)
         read.classV = ClassComplete;
     return read;

@@ -40,6 +40,7 @@ struct CalendarItem
     // What the planner's own export carries besides the shown fields.
     std::optional<qint32> weighting;
     std::optional<qint16> classV;
+    std::optional<qint16> mark; // in tenths of a per cent
     bool cancelled = false;
     // Which version of the item this is: its SEQUENCE, then when it was
     // last revised (LAST-MODIFIED, else DTSTAMP; invalid when neither).

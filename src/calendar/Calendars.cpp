@@ -9,6 +9,7 @@
 #include "model/Tables.h"
 #include "platform/Clock.h"
 #include "store/CalendarFiles.h"
+#include "store/MarksFile.h"
 #include "store/ProjectsFile.h"
 #include "store/SafeSave.h"
 #include "store/StoreIdentity.h"
@@ -139,6 +140,8 @@ CalendarImportRun SaveImport(const ImportPlan& plan)
     CalendarOrigins = after;
     // Each is saved, whichever fails.
     saved = saved & SaveSubjects() & SaveProjects() & SaveCalendarOrigins();
+    if (run.outcome.marked > 0)
+        saved = SaveMarksFile() && saved;
     if (!saved)
         run.error = tr("the data store could not be saved");
     return run;

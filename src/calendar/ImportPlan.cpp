@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ImportPlan.h"
 
+#include "marks/Marks.h"
 #include "model/DayNumbers.h"
 #include "model/StoredText.h"
 #include "model/Tables.h"
@@ -424,6 +425,10 @@ ImportOutcome ApplyImport(const ImportPlan& plan)
             index.AddOrigin(qsizetype(CalendarOrigins.size()) - 1);
             index.Add(made);
             outcome.names << ExpandStr(made->PName);
+            if (candidate.item.mark) {
+                SetMark(*made, candidate.item.mark);
+                ++outcome.marked;
+            }
             AddProjectEntry(std::move(made));
             ++outcome.added;
         } else if (candidate.status == Status::Changed && candidate.ticked && project) {

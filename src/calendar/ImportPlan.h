@@ -97,6 +97,7 @@ struct ImportOutcome
     QStringList changes;   // "Essay: 14 Dec → 21 Dec", one for each updated
     QStringList names;     // of the projects added
     int older = 0;         // items older than the version taken
+    int marked = 0;        // projects added with the mark their item carries
 };
 
 // Adds the ticked candidates, updates the fields the calendar changed and

@@ -2,6 +2,7 @@
 #include "CommandLine.h"
 
 #include "CommandStore.h"
+#include "MarkCommands.h"
 #include "ProjectList.h"
 #include "SyncCommand.h"
 #include "app/InstanceChannel.h"
@@ -15,6 +16,7 @@
 #include "platform/Dialogs.h"
 #include "store/CalendarFiles.h"
 #include "store/DataFile.h"
+#include "store/MarksFile.h"
 #include "store/ProjectsFile.h"
 #include "store/SafeRead.h"
 #include "store/SettingsFile.h"
@@ -46,7 +48,10 @@ QString tr(const char* text)
 bool OpenStoreToRead()
 {
     AnswerWithoutWindows();
-    return FindStore() && LoadSubjects() && LoadProjects();
+    if (!FindStore() || !LoadSubjects() || !LoadProjects())
+        return false;
+    LoadMarksFile();
+    return true;
 }
 
 int ListProjects(bool asJson)
@@ -148,6 +153,7 @@ int ImportIcs(const QString& source, const QString& subject, bool allDates)
     if (!LoadSubjects() || !LoadProjects())
         return 1;
     LoadCalendarFiles();
+    LoadMarksFile();
     const CalendarImportRun run = ImportCalendarNow(reading, source, subject, allDates);
     if (!run.error.isEmpty())
         return Fail(tr("could not import %1: %2").arg(ShownAddress(source), run.error));
@@ -212,6 +218,20 @@ CommandLine RunCommandLine(const QStringList& arguments)
         tr("With --sync-account: the task calendar to sync with, when the server has several "
            "(without it, they are listed)."),
         QStringLiteral("name"));
+    const QCommandLineOption mark(
+        QStringLiteral("mark"),
+        tr("Set the mark of the project of this name (a per cent, given after it), or with "
+           "--clear remove it, and end."),
+        QStringLiteral("name"));
+    const QCommandLineOption clear(QStringLiteral("clear"), tr("With --mark: remove the mark."));
+    const QCommandLineOption target(
+        QStringLiteral("target"),
+        tr("Set the target of this subject (a per cent, given after it), and end."),
+        QStringLiteral("subject"));
+    const QCommandLineOption marks(
+        QStringLiteral("marks"),
+        tr("Print where each subject stands: its average, the weighting still open, its "
+           "target and what the rest needs, and end."));
     parser.addOption(list);
     parser.addOption(json);
     parser.addOption(exportIcs);
@@ -225,6 +245,10 @@ CommandLine RunCommandLine(const QStringList& arguments)
     parser.addOption(syncAccount);
     parser.addOption(user);
     parser.addOption(calendar);
+    parser.addOption(mark);
+    parser.addOption(clear);
+    parser.addOption(target);
+    parser.addOption(marks);
     parser.addPositionalArgument(
         QStringLiteral("file"),
         tr("A subject transfer file (.dtxf) or a calendar (.ics) to import."),
@@ -244,8 +268,33 @@ CommandLine RunCommandLine(const QStringList& arguments)
         Print(stdout, QStringLiteral("Duetide %1\n").arg(QStringLiteral(DUETIDE_VERSION)));
         return {0, {}};
     }
-    if (parser.isSet(json) && !parser.isSet(list))
-        return wrong(tr("--json goes with --list."));
+    if (parser.isSet(json) && !parser.isSet(list) && !parser.isSet(marks))
+        return wrong(tr("--json goes with --list or --marks."));
+    if (parser.isSet(clear) && !parser.isSet(mark))
+        return wrong(tr("--clear goes with --mark."));
+    // The mark or target follows its option as a second word.
+    if (parser.isSet(mark) || parser.isSet(target)) {
+        const QStringList rest = parser.positionalArguments();
+        const int marking = int(parser.isSet(mark)) + int(parser.isSet(target));
+        const bool others = parser.isSet(list) || parser.isSet(exportIcs) || parser.isSet(importIcs)
+                            || parser.isSet(sync) || parser.isSet(syncAccount)
+                            || parser.isSet(marks);
+        if (marking > 1 || others)
+            return wrong(tr("--mark and --target go with no other job."));
+        if (parser.isSet(mark) && parser.isSet(clear) ? !rest.isEmpty() : rest.size() != 1)
+            return wrong(parser.isSet(clear) ? tr("--mark NAME --clear takes nothing more.")
+                                             : tr("Give the per cent after the name: --mark "
+                                                  "NAME PERCENT, --target SUBJECT PERCENT."));
+        UseStoreFolder(parser.value(store));
+        if (parser.isSet(mark))
+            return {MarkProject(parser.value(mark), rest.value(0), parser.isSet(clear)), {}};
+        return {SetSubjectTarget(parser.value(target), rest.value(0)), {}};
+    }
+    if (parser.isSet(marks)
+        && (parser.isSet(list) || parser.isSet(exportIcs) || parser.isSet(importIcs)
+            || parser.isSet(sync) || parser.isSet(syncAccount)
+            || !parser.positionalArguments().isEmpty()))
+        return wrong(tr("--marks goes with no other job and no file."));
     if (parser.positionalArguments().size() > 1)
         return wrong(tr("Only one file can be opened at a time."));
     if (parser.isSet(exportIcs) && parser.isSet(importIcs))
@@ -267,6 +316,8 @@ CommandLine RunCommandLine(const QStringList& arguments)
         && (jobs > 1 || !parser.positionalArguments().isEmpty()))
         return wrong(tr("--sync and --sync-account go with no other job and no file."));
     UseStoreFolder(parser.value(store));
+    if (parser.isSet(marks))
+        return {PrintStandings(parser.isSet(json)), {}};
     if (parser.isSet(syncAccount))
         return {
             SetUpSyncAccount(parser.value(syncAccount), parser.value(user), parser.value(calendar)),

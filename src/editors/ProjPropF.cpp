@@ -6,6 +6,7 @@
 #include "SubjectBox.h"
 #include "SubjectEditing.h"
 #include "list/DisplayList.h"
+#include "marks/Marks.h"
 #include "model/DayNumbers.h"
 #include "model/StoredText.h"
 #include "model/Tables.h"
@@ -13,6 +14,7 @@
 #include "model/Workload.h"
 #include "platform/Clock.h"
 #include "store/Fields.h"
+#include "store/MarksFile.h"
 #include "store/ProjectsFile.h"
 #include "widgets/Controls.h"
 
@@ -53,6 +55,7 @@ ProjPropF::ProjPropF()
     , WeightTxt(Placed(new QLineEdit(this), "WeightTxt", {287, 36, 122, 20}))
     , ClassCmb(Placed(new QComboBox(this), "ClassCmb", {71, 67, 133, 19}))
     , NotesTxt(Placed(new QPlainTextEdit(this), "NotesTxt", {6, 116, 404, 81}))
+    , MarkTxt(Placed(new QLineEdit(this), "MarkTxt", {287, 67, 122, 20}))
     , DoneBut(Placed(new QPushButton(tr("Done"), this), "DoneBut", {323, 201, 87, 20}))
     , DateErrorLbl(AddLabel("DateErrorLbl", DateHint(), {6, 201, 310, 20}))
     , ClashLbl(AddLabel("ClashLbl", QString(), {6, 201, 310, 20}))
@@ -70,6 +73,8 @@ ProjPropF::ProjPropF()
     AddLabel("StaticText4", tr("Weighting:"), {216, 36, 68, 19});
     AddLabel("StaticText5", tr("Class:"), {5, 66, 69, 19});
     AddLabel("StaticText6", tr("Notes:"), {5, 99, 75, 19});
+    m_markLbl = AddLabel("MarkLbl", tr("Mark:"), {216, 66, 68, 19});
+    MarkTxt->setPlaceholderText(tr("not marked"));
     AddLine(this, "Separator1", {7, 96, 403, 1}, QFrame::HLine);
 
     SelectStandInOnEntry(WeightTxt, QStringLiteral("?"));
@@ -150,9 +155,8 @@ bool ProjPropF::Display()
 
 ProjPropF::Texts ProjPropF::Shown() const
 {
-    return {NameTxt->text(),         Subject,
-            DueDateTxt->text(),      WeightTxt->text(),
-            NotesTxt->toPlainText(), ClassCmb->currentIndex()};
+    return {NameTxt->text(),         Subject,         DueDateTxt->text(),      WeightTxt->text(),
+            NotesTxt->toPlainText(), MarkTxt->text(), ClassCmb->currentIndex()};
 }
 
 void ProjPropF::WeightTxt_TextChange(const QString& text)
@@ -180,6 +184,9 @@ void ProjPropF::ShowSubjectHint()
         !Subject.trimmed().isEmpty() && MainM::SubjectIndex(MainM::CompStr(Subject)) < 0;
     UnknownSubjectLbl->setVisible(unknown);
     AddSubjectBut->setVisible(unknown);
+    // The hint takes the mark's place while the subject is not one yet.
+    MarkTxt->setVisible(!unknown);
+    m_markLbl->setVisible(!unknown);
 }
 
 void ProjPropF::AddSubjectBut_Action()
@@ -241,6 +248,14 @@ void ProjPropF::DoneBut_Action()
         DueDateTxt->setFocus();
         return;
     }
+    if (!MarkTxt->text().trimmed().isEmpty() && !MainM::ReadMark(MarkTxt->text())) {
+        QPalette palette;
+        palette.setColor(QPalette::Text, Qt::red);
+        MarkTxt->setPalette(palette);
+        MarkTxt->setToolTip(tr("A mark is a per cent from 0 to 100, such as 78.5."));
+        MarkTxt->setFocus();
+        return;
+    }
     if (!MainM::StoreProjectEdit(*this)) {
         reject();
         return;
@@ -248,4 +263,6 @@ void ProjPropF::DoneBut_Action()
     accept();
     MainM::DisplayList();
     MainM::SaveProjects();
+    if (Shown().mark != Opening.mark)
+        MainM::SaveMarksFile();
 }

@@ -36,7 +36,7 @@ public:
     // fields the user left alone.
     struct Texts
     {
-        QString name, subject, dueDate, weighting, notes;
+        QString name, subject, dueDate, weighting, notes, mark;
         int classIndex = -1;
         bool operator==(const Texts&) const = default;
     };
@@ -55,6 +55,7 @@ public:
     QLineEdit* WeightTxt;
     QComboBox* ClassCmb;
     QPlainTextEdit* NotesTxt;
+    QLineEdit* MarkTxt;
     QPushButton* DoneBut;
 
 private:
@@ -80,4 +81,5 @@ private:
     bool Updating = false;
     bool m_notesShortened = false;
     QString m_notes;
+    QWidget* m_markLbl = nullptr;
 };

@@ -2,6 +2,7 @@
 #include "ProjectEditing.h"
 
 #include "ProjPropF.h"
+#include "marks/Marks.h"
 #include "model/DayNumbers.h"
 #include "model/StoredText.h"
 #include "model/Tables.h"
@@ -25,6 +26,8 @@ bool Show(ProjPropF& editor, const ProjectDef& project)
     editor.ClassV = project.ClassV;
     editor.SetNotes(ExpandStr(project.Description));
     editor.DueDateTxt->setText(CDate(project.DueDate));
+    const std::optional<Tenths> mark = MarkOf(project.ID);
+    editor.MarkTxt->setText(mark ? MarkText(*mark) : QString());
     return editor.Display();
 }
 
@@ -101,6 +104,8 @@ void UpdateProject(ProjectDef& project, const ProjPropF& editor)
         project.Description = CompStr(editor.Notes());
     if (now.dueDate != opening.dueDate)
         project.DueDate = ReadTypedDate(now.dueDate);
+    if (now.mark != opening.mark)
+        SetMark(project, now.mark.trimmed().isEmpty() ? std::nullopt : ReadMark(now.mark));
 }
 
 } // namespace MainM

@@ -5,7 +5,9 @@
 
 #include "SubjectEditing.h"
 #include "Swatch.h"
+#include "archive/Archive.h"
 #include "list/DisplayList.h"
+#include "marks/Marks.h"
 #include "model/StoredText.h"
 #include "model/Tables.h"
 #include "platform/Dialogs.h"
@@ -16,18 +18,21 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
+#include <QLabel>
 #include <QPushButton>
 
 QPointer<SubjManageF> SubjManageF::s_current;
 
 SubjManageF::SubjManageF()
-    : Dialog(tr("Edit Subjects"), {247, 68}, CloseBox::Shown)
+    : Dialog(tr("Edit Subjects"), {247, 104}, CloseBox::Shown)
     , SubjectCmb(Placed(new SubjectBox(this), "SubjectCmb", {6, 7, 130, 20}))
     , ColourRect(Placed(new Swatch(Swatch::Shape::Rounded, this), "ColourRect", {143, 9, 96, 18}))
     , EditBut(Placed(new QPushButton(tr("Edit"), this), "EditBut", {9, 37, 70, 22}))
     , DelBut(Placed(new QPushButton(tr("Delete"), this), "DelBut", {86, 37, 70, 22}))
     , VisiChk(Placed(new QCheckBox(tr("Visible"), this), "VisiChk", {168, 41, 75, 14}))
+    , StandingLbl(AddLabel("StandingLbl", QString(), {9, 66, 232, 34}))
 {
+    StandingLbl->setWordWrap(true);
     s_current = this;
     // The buttons act on the chosen row only, never on typed text.
     EditBut->setAutoDefault(false);
@@ -78,6 +83,25 @@ std::shared_ptr<SubjectDef> SubjManageF::CurrentSubject() const
     return index < 0 ? nullptr : MainM::Subjects[size_t(index)];
 }
 
+QString SubjManageF::StandingText(const QString& subject)
+{
+    for (const auto& [name, standing] : MainM::AllStandings(MainM::ReadArchive().projects)) {
+        if (name.compare(MainM::ExpandStr(subject), Qt::CaseInsensitive) != 0)
+            continue;
+        QString text =
+            standing.average
+                ? tr("Marks average %1")
+                      .arg(MainM::MarkText(MainM::Tenths(qRound(*standing.average * 10))))
+                : tr("No weighted marks yet");
+        text += tr(", %1 % open").arg(standing.open);
+        if (standing.target)
+            text += tr("; target %1: %2")
+                        .arg(MainM::MarkText(*standing.target), MainM::NeededText(standing));
+        return text + u'.';
+    }
+    return {};
+}
+
 void SubjManageF::SubjectCmb_Change()
 {
     if (Updating)
@@ -85,6 +109,7 @@ void SubjManageF::SubjectCmb_Change()
     if (const std::shared_ptr<SubjectDef> subject = CurrentSubject()) {
         ColourRect->SetFill(subject->Colour->getColor());
         VisiChk->setChecked(!subject->Invisible);
+        StandingLbl->setText(StandingText(subject->SName));
     }
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 
 class QCheckBox;
+class QLabel;
 class QComboBox;
 class QPushButton;
 class SubjectDef;
@@ -36,11 +37,13 @@ public:
     QPushButton* EditBut;
     QPushButton* DelBut;
     QCheckBox* VisiChk;
+    QLabel* StandingLbl; // where the chosen subject stands in marks
 
 protected:
     void Closing() override;
 
 private:
+    static QString StandingText(const QString& subject);
     void Open();
     void SubjectCmb_Change();
     void EditBut_Action();

@@ -2,9 +2,11 @@
 #include "SubjectEditing.h"
 
 #include "SubjEdit.h"
+#include "marks/Marks.h"
 #include "model/StoredText.h"
 #include "model/Tables.h"
 #include "platform/Dialogs.h"
+#include "store/MarksFile.h"
 #include "store/ProjectsFile.h"
 
 #include <QCoreApplication>
@@ -104,6 +106,9 @@ SubjectStored StoreSubjectEdit(const SubjEdit& editor)
     subject->SName = name;
     *subject->Colour = *editor.Colour;
     if (projectsGo == ProjectsGo::Along) {
+        // The marks (of delivered work too) and the target go along.
+        RenameSubjectInMarks(before, name);
+        SaveMarksFile();
         for (const auto& project : ProjectsOf(before))
             project->Subject = name;
         SaveProjects();

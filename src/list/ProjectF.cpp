@@ -4,6 +4,7 @@
 #include "DisplayList.h"
 #include "editors/ProjectActions.h"
 #include "editors/ProjectEditing.h"
+#include "marks/Marks.h"
 #include "model/DayNumbers.h"
 #include "model/Records.h"
 #include "model/StoredText.h"
@@ -116,6 +117,8 @@ QString ProjectF::ToolTipFor(const ProjectDef& project)
     if (!weighting.trimmed().isEmpty())
         lines << tr("Weighting %1").arg(weighting);
     lines << MainM::ClassName(project.ClassV);
+    if (const std::optional<MainM::Tenths> mark = MainM::MarkOf(project.ID))
+        lines << tr("Marked %1").arg(MainM::MarkText(*mark));
     const QStringList notes = MainM::ExpandStr(project.Description).split(u'\n');
     for (const QString& line : notes.mid(0, 3)) {
         if (!line.trimmed().isEmpty())

@@ -2,6 +2,7 @@
 #include "Unsaved.h"
 
 #include "CalendarFiles.h"
+#include "MarksFile.h"
 #include "ProjectsFile.h"
 #include "RemindersFile.h"
 #include "SettingsFile.h"
@@ -16,8 +17,9 @@ namespace MainM {
 namespace {
 
 constexpr StoreFile AllFiles[] = {
-    StoreFile::Subjects,      StoreFile::Projects,  StoreFile::Settings,  StoreFile::View,
-    StoreFile::CalendarItems, StoreFile::Calendars, StoreFile::Reminders, StoreFile::Sync};
+    StoreFile::Subjects,  StoreFile::Projects,      StoreFile::Settings,
+    StoreFile::View,      StoreFile::CalendarItems, StoreFile::Calendars,
+    StoreFile::Reminders, StoreFile::Sync,          StoreFile::Marks};
 
 QSet<StoreFile>& Marked()
 {
@@ -43,9 +45,11 @@ QString NameOf(StoreFile file)
     case StoreFile::Reminders:
         return QStringLiteral("Reminders.txt");
     case StoreFile::Sync:
+        return QStringLiteral("Sync Items.txt");
+    case StoreFile::Marks:
         break;
     }
-    return QStringLiteral("Sync Items.txt");
+    return QStringLiteral("Marks.txt");
 }
 
 bool Write(StoreFile file)
@@ -66,9 +70,11 @@ bool Write(StoreFile file)
     case StoreFile::Reminders:
         return WriteRemindersFile();
     case StoreFile::Sync:
+        return WriteSyncFiles();
+    case StoreFile::Marks:
         break;
     }
-    return WriteSyncFiles();
+    return WriteMarksFile();
 }
 
 std::function<void(StoreFile)>& SavedHandler()

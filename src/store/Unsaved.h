@@ -18,7 +18,8 @@ enum class StoreFile {
     CalendarItems,
     Calendars,
     Reminders,
-    Sync
+    Sync,
+    Marks
 };
 
 // Saves the file, and again every other file not saved yet; false when the

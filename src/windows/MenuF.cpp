@@ -9,6 +9,7 @@
 #include "calendar/ExportCalendarF.h"
 #include "calendar/ImportCalendarF.h"
 #include "list/DisplayList.h"
+#include "marks/MarksF.h"
 #include "model/Tables.h"
 #include "store/ViewFile.h"
 #include "sync/SyncF.h"
@@ -98,7 +99,7 @@ MenuF::MenuF(QWidget* bar)
                            [] { ArchiveF::Show(); }))
 {
     setWindowTitle(tr("Menu"));
-    setFixedSize(143, 329);
+    setFixedSize(143, 353);
     setWindowModality(Qt::WindowModal);
     setAttribute(Qt::WA_DeleteOnClose);
     QFont bold = CloseBut->font();

@@ -30,6 +30,7 @@ public:
     QPushButton* SyncBut;
     QPushButton* WorkloadBut;
     QPushButton* ArchiveBut;
+    QPushButton* MarksBut;
 
 private:
     explicit MenuF(QWidget* bar);

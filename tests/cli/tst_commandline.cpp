@@ -105,7 +105,7 @@ private Q_SLOTS:
         QTest::newRow("an unknown option") << QStringList{"--bogus"} << 2 << ""
                                            << "duetide: Unknown option 'bogus'.";
         QTest::newRow("--json alone") << QStringList{"--json"} << 2 << ""
-                                      << "duetide: --json goes with --list.";
+                                      << "duetide: --json goes with --list or --marks.";
         QTest::newRow("--tasks alone") << QStringList{"--tasks"} << 2 << ""
                                        << "duetide: --tasks goes with --export-ics.";
         QTest::newRow("--all alone") << QStringList{"--all"} << 2 << ""

@@ -181,7 +181,7 @@ private Q_SLOTS:
 
         // The time-line view: still all of them, none covering another.
         Click(WaitForWindow(QStringLiteral("Duetide"), BarSize), TriangleButton);
-        const QRect menuPanel = WaitForWindow(QStringLiteral("Menu"), QSize(143, 329));
+        const QRect menuPanel = WaitForWindow(QStringLiteral("Menu"), QSize(143, 353));
         QVERIFY(menuPanel.isValid());
         Click(menuPanel, SwitchButton);
         QVERIFY(WaitFor([&] {

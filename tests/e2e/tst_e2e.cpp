@@ -95,7 +95,7 @@ class TestEndToEnd : public QObject
     QRect OpenPanel(const QRect& bar)
     {
         Click(bar, TriangleButton);
-        return WaitForWindow(QStringLiteral("Menu"), QSize(143, 329));
+        return WaitForWindow(QStringLiteral("Menu"), QSize(143, 353));
     }
 
     QRect BarNow() { return WaitForWindow(QStringLiteral("Duetide"), BarSize); }

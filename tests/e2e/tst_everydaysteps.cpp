@@ -16,7 +16,7 @@ const QRect SubjectField(287, 4, 122, 18), WeightingField(287, 36, 122, 20),
     ProjectDone(323, 201, 87, 20);
 const QRect AddProjectButton(0, 0, 76, 22), EditSubjectsButton(150, 0, 79, 22),
     QuitButton(252, 0, 24, 22);
-const QSize ManagerSize(247, 68), SubjectEditorSize(231, 241);
+const QSize ManagerSize(247, 104), SubjectEditorSize(231, 241);
 const QRect ManagerSubject(6, 7, 130, 20), ManagerEdit(9, 37, 70, 22),
     SubjectNameField(109, 7, 114, 21), SubjectDone(108, 211, 115, 22);
 

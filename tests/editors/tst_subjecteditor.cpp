@@ -228,7 +228,7 @@ private Q_SLOTS:
         m_planner.WriteStore(SubjectsFile, "stale");
         OpenManager([](SubjManageF* manager) {
             QCOMPARE(manager->windowTitle(), QStringLiteral("Edit Subjects"));
-            QCOMPARE(manager->size(), QSize(247, 68));
+            QCOMPARE(manager->size(), QSize(247, 104));
             QCOMPARE(manager->SubjectCmb->count(), 0);
             QCOMPARE(manager->SubjectCmb->currentIndex(), -1);
             QTest::mouseClick(manager->EditBut, Qt::LeftButton); // nothing opens

@@ -17,7 +17,10 @@
 #include "editors/SubjectEditing.h"
 #include "list/DisplayList.h"
 #include "list/ProjectF.h"
+#include "marks/Marks.h"
+#include "marks/MarksF.h"
 #include "model/DayNumbers.h"
+#include "model/MarkRecords.h"
 #include "model/StoredText.h"
 #include "model/SyncRecords.h"
 #include "model/Tables.h"
@@ -41,6 +44,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QGuiApplication>
+#include <QHash>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTest>
@@ -293,6 +297,30 @@ int main(int argc, char** argv)
         SyncAccounts.clear();
         SyncedItems.clear();
         SyncConflicts.clear();
+    }
+
+    {
+        // A term's marks: two pieces marked, a target for History.
+        QHash<QString, int> count;
+        for (const auto& project : Projects)
+            count[project->Subject] += std::max(0, int(project->Weighting)) + 1;
+        QString busiest;
+        for (auto it = count.cbegin(); it != count.cend(); ++it) {
+            if (busiest.isEmpty() || it.value() > count.value(busiest))
+                busiest = it.key();
+        }
+        int marked = 0;
+        for (const auto& project : Projects) {
+            if (project->Subject == busiest && project->Weighting > 0 && marked < 1)
+                SetMark(*project, marked++ == 0 ? 645 : 675);
+        }
+        SetTarget(busiest, 700);
+        MarksF* marks = MarksF::Show();
+        Settle();
+        marks->grab().save(QDir(outDir).filePath(QStringLiteral("marks.png")));
+        marks->close();
+        ProjectMarks.clear();
+        SubjectTargets.clear();
     }
 
     GrabModal<ExportCalendarF>(QStringLiteral("export-calendar.png"));

@@ -288,7 +288,7 @@ private Q_SLOTS:
         QTest::mouseClick(Control<QPushButton>(bar, "BevelButton5"), Qt::LeftButton);
         MenuF* panel = MenuF::Current();
         QVERIFY(panel && panel->isVisible());
-        QCOMPARE(panel->size(), QSize(143, 329));
+        QCOMPARE(panel->size(), QSize(143, 353));
         QCOMPARE(panel->frameGeometry().right(), bar->frameGeometry().right());
         QCOMPARE(panel->y(), bar->frameGeometry().bottom() + 1);
         QCOMPARE(MenuF::Show(bar), panel);
