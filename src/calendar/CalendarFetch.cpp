@@ -2,6 +2,7 @@
 #include "CalendarFetch.h"
 
 #include "CalendarImport.h"
+#include "model/Tr.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -16,11 +17,6 @@ namespace MainM {
 namespace {
 
 constexpr int MaxRedirects = 5;
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("MainM", text);
-}
 
 QUrl UrlOf(const QString& address)
 {
@@ -145,10 +141,20 @@ void Get(QNetworkAccessManager& network, const QString& address, QObject* contex
         reply, &QNetworkReply::finished, reply, [reply, fetch, guard, done = std::move(done)] {
             if (reply->isOpen())
                 fetch->bytes += reply->readAll();
+            // Qt now and then ends a body the server broke off without an
+            // error: fewer bytes than promised are not the calendar. (A
+            // compressed body's length is the compressed one's.)
+            const qint64 promised =
+                reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+            const bool cutShort = reply->error() == QNetworkReply::NoError && !fetch->tooLarge
+                                  && !reply->hasRawHeader("Content-Encoding")
+                                  && fetch->bytes.size() < promised;
             const bool failed = reply->error() != QNetworkReply::NoError || fetch->tooLarge
-                                || fetch->bytes.size() > MaxCalendarSize;
+                                || fetch->bytes.size() > MaxCalendarSize || cutShort;
             FetchedCalendar fetched;
-            if (failed)
+            if (cutShort)
+                fetched.error = tr("the server broke off before the calendar was whole");
+            else if (failed)
                 fetched.error =
                     Why(reply, fetch->tooLarge || fetch->bytes.size() > MaxCalendarSize);
             else
