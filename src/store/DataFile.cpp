@@ -5,10 +5,10 @@
 #include "SafeSave.h"
 #include "StoreLock.h"
 #include "model/Tables.h"
+#include "model/Tr.h"
 #include "platform/Dialogs.h"
 #include "platform/Host.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -28,11 +28,6 @@
 namespace MainM {
 
 namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("MainM", text);
-}
 
 // What tells one state of a file from another without reading it.
 struct Stamp
@@ -260,6 +255,15 @@ QString DataFilePath(const QString& name)
 {
     const QList<platform::FolderItem> named = DataRoot.ItemsNamed(name);
     return (named.isEmpty() ? DataRoot.Child(name) : named.constFirst()).NativePath();
+}
+
+QString UnreadableDataFileText(const QString& heading, const QString& name, const QString& reason)
+{
+    return heading + u'\n'
+           + tr("Duetide cannot read \"%1\": %2. Check that the folder is there (a USB stick "
+                "plugged in, a network folder reached) and that you may read the file, or put "
+                "back a copy from your backup; then start Duetide again. Nothing was changed.")
+                 .arg(QDir::toNativeSeparators(DataFilePath(name)), reason);
 }
 
 FileReading ReadDataFile(const QString& name)

@@ -22,6 +22,9 @@ QString DataFilePath(const QString& name);
 
 // The whole file, or why not. What it held is remembered for the next save.
 FileReading ReadDataFile(const QString& name);
+// The start-up message for a data file that cannot be read: the planner's
+// own line first (`heading`), then the file, the reason and what to do.
+QString UnreadableDataFileText(const QString& heading, const QString& name, const QString& reason);
 
 enum class SaveOutcome { Saved, Failed, ChangedOnDisk };
 struct DataFileSave

@@ -10,10 +10,10 @@
 #include "model/DayNumbers.h"
 #include "model/StoredText.h"
 #include "model/Tables.h"
+#include "model/Tr.h"
 #include "model/Wording.h"
 #include "platform/Dialogs.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
@@ -24,11 +24,6 @@ namespace {
 
 const QString ProjectsName = QStringLiteral("Projects.txt");
 const QString CompletedName = QStringLiteral("Completed.txt");
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("MainM", text);
-}
 
 QString OpenContent()
 {
@@ -277,7 +272,8 @@ bool LoadProjects(int* renumbered)
 {
     const FileReading reading = ReadDataFile(ProjectsName);
     if (!reading.bytes) {
-        platform::ShowMessage(tr("NilObjectException in LoadProjects") + u'\n' + reading.reason);
+        platform::ShowMessage(UnreadableDataFileText(tr("NilObjectException in LoadProjects"),
+                                                     ProjectsName, reading.reason));
         return false;
     }
     const int given = FillProjects(*reading.bytes);

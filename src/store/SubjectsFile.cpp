@@ -120,9 +120,9 @@ bool LoadSubjects()
 {
     const FileReading reading = ReadDataFile(FileName);
     if (!reading.bytes) {
-        platform::ShowMessage(
-            QCoreApplication::translate("MainM", "NilObjectException in LoadSubject") + u'\n'
-            + reading.reason);
+        platform::ShowMessage(UnreadableDataFileText(
+            QCoreApplication::translate("MainM", "NilObjectException in LoadSubject"), FileName,
+            reading.reason));
         return false;
     }
     ClearSubjects();

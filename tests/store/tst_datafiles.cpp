@@ -241,9 +241,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("message");
         QTest::newRow("subjects") << "Subjects.txt"
-                                  << "NilObjectException in LoadSubject\nit is not a file";
+                                  << "NilObjectException in LoadSubject";
         QTest::newRow("projects") << "Projects.txt"
-                                  << "NilObjectException in LoadProjects\nit is not a file";
+                                  << "NilObjectException in LoadProjects";
     }
     void unreadableFilesEndTheProgramWithAMessage()
     {
@@ -255,7 +255,14 @@ private Q_SLOTS:
         const bool loaded = file == QLatin1String("Subjects.txt") ? LoadSubjects() : LoadProjects();
         QVERIFY(!loaded);
         QCOMPARE(dialogs.Asked().size(), 1);
-        QCOMPARE(dialogs.Asked()[0].text, message);
+        // The planner's own line, then the file named and what to do.
+        const QStringList lines = dialogs.Asked()[0].text.split(u'\n');
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines[0], message);
+        QVERIFY2(lines[1].startsWith(QStringLiteral("Duetide cannot read \"%1\": it is not a file.")
+                                         .arg(store.Path(file))),
+                 qPrintable(lines[1]));
+        QVERIFY(lines[1].contains(QLatin1String("backup")));
     }
 
     void dataFilesAreFoundInAnyLetterCase()
@@ -403,8 +410,10 @@ private Q_SLOTS:
         ScriptedDialogs dialogs;
         QVERIFY(!LoadProjects());
         QCOMPARE(dialogs.Asked().size(), 1);
-        QCOMPARE(dialogs.Asked()[0].text,
-                 QStringLiteral("NilObjectException in LoadProjects\nit is not a file"));
+        QVERIFY(dialogs.Asked()[0].text.startsWith(
+            QStringLiteral(
+                "NilObjectException in LoadProjects\nDuetide cannot read \"%1\": it is not a file.")
+                .arg(store.Path(QStringLiteral("Projects.txt")))));
     }
 
     void aByteOrderMarkIsNoPartOfTheFirstField_data()
