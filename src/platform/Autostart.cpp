@@ -79,16 +79,26 @@ QString SetStartsAtLogin(bool on, const QString& program)
     }
     if (!QDir().mkpath(QFileInfo(path).path()))
         return QCoreApplication::translate("platform", "its folder cannot be made");
-    const QString entry = QStringLiteral("[Desktop Entry]\n"
-                                         "Type=Application\n"
-                                         "Name=Duetide\n"
-                                         "Comment=Coursework deadlines at the edge of the screen\n"
-                                         "Exec=%1\n"
-                                         "Icon=org.duetide.duetide\n"
-                                         "Terminal=false\n"
-                                         "X-GNOME-Autostart-enabled=true\n")
-                              .arg(ExecLine(program.isEmpty() ? QCoreApplication::applicationFilePath()
-                                                              : program));
+    const QString file = program.isEmpty() ? QCoreApplication::applicationFilePath() : program;
+    // TryExec: once the program is gone (a package removed, a USB stick
+    // elsewhere), the desktop skips the entry instead of failing each log-in.
+    // The comment is the launcher's, in its languages.
+    const QString entry =
+        QStringLiteral("[Desktop Entry]\n"
+                       "Type=Application\n"
+                       "Name=Duetide\n"
+                       "Comment=Keep every coursework deadline in view at the edge of the screen\n"
+                       "Comment[de]=Alle Abgabetermine am Bildschirmrand im Blick\n"
+                       "Comment[es]=Todas las fechas de entrega a la vista en el borde de la "
+                       "pantalla\n"
+                       "Comment[fr]=Toutes les échéances en vue au bord de l'écran\n"
+                       "TryExec=%1\n"
+                       "Exec=%2\n"
+                       "Icon=org.duetide.duetide\n"
+                       "Terminal=false\n"
+                       "X-GNOME-Autostart-enabled=true\n")
+            .arg(QString(file).replace(QStringLiteral("\\"), QStringLiteral("\\\\")),
+                 ExecLine(file));
     return MainM::WriteWholeFile(path, entry.toUtf8());
 }
 

@@ -36,14 +36,15 @@ private Q_SLOTS:
         QFile script(program);
         QVERIFY(script.open(QIODevice::WriteOnly));
         // Written whole, then put in place: seen only once complete.
-        script.write("#!/bin/sh\necho \"$0\" > '" + marker.toUtf8() + ".part' && mv '" + marker.toUtf8()
-                     + ".part' '" + marker.toUtf8() + "'\n");
+        script.write("#!/bin/sh\necho \"$0\" > '" + marker.toUtf8() + ".part' && mv '"
+                     + marker.toUtf8() + ".part' '" + marker.toUtf8() + "'\n");
         script.close();
         script.setPermissions(script.permissions() | QFile::ExeOwner);
 
         QVERIFY(!platform::StartsAtLogin());
         QCOMPARE(platform::SetStartsAtLogin(true, program), QString());
-        QVERIFY(QFile::exists(m_config.filePath(QStringLiteral("autostart/org.duetide.duetide.desktop"))));
+        QVERIFY(QFile::exists(
+            m_config.filePath(QStringLiteral("autostart/org.duetide.duetide.desktop"))));
         QVERIFY(platform::StartsAtLogin());
 
         QProcess gio;
@@ -54,6 +55,17 @@ private Q_SLOTS:
         QFile started(marker);
         QVERIFY(started.open(QIODevice::ReadOnly));
         QCOMPARE(QString::fromUtf8(started.readAll()).trimmed(), program);
+
+        QProcess validate;
+        validate.start(QStringLiteral("desktop-file-validate"), {platform::AutostartFile()});
+        QVERIFY(validate.waitForFinished(30000));
+        QVERIFY2(validate.exitCode() == 0, qPrintable(QString::fromUtf8(validate.readAll())));
+        // The program gone (a package removed, a USB stick elsewhere): the
+        // desktop skips the entry rather than fail to start it.
+        QVERIFY(QFile::remove(program));
+        gio.start(QStringLiteral("gio"), {QStringLiteral("launch"), platform::AutostartFile()});
+        QVERIFY(gio.waitForFinished(30000));
+        QVERIFY(gio.exitCode() != 0);
 
         QCOMPARE(platform::SetStartsAtLogin(false), QString());
         QVERIFY(!QFile::exists(platform::AutostartFile()));
