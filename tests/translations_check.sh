@@ -12,7 +12,10 @@ status=0
 for ts in "$source_dir"/translations/*.ts; do
     copy="$work/$(basename "$ts")"
     cp "$ts" "$copy"
-    "$lupdate" -silent -no-obsolete -locations none "$source_dir/src" -ts "$copy" > /dev/null 2>&1
+    # English needs only its plural forms; the sources hold the rest.
+    only=()
+    [ "$(basename "$ts")" = duetide_en.ts ] && only=(-pluralonly)
+    "$lupdate" -silent -no-obsolete -locations none "${only[@]}" "$source_dir/src" -ts "$copy" > /dev/null 2>&1
     report="$("$lrelease" "$copy" -qm "$work/out.qm")"
     # A new text shows as "untranslated", a half-done one as "unfinished".
     if ! echo "$report" | grep -q ' 0 unfinished' || echo "$report" | grep -q 'untranslated'; then

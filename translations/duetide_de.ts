@@ -365,10 +365,6 @@
         <translation>Neue Fächer: %1</translation>
     </message>
     <message>
-        <source>%1 items in the calendar, %2 ticked to import.</source>
-        <translation>%1 Einträge im Kalender, %2 zum Import angehakt.</translation>
-    </message>
-    <message>
         <source>Reading the calendar…</source>
         <translation>Der Kalender wird gelesen …</translation>
     </message>
@@ -387,6 +383,13 @@
     <message>
         <source>new notes</source>
         <translation>neue Notizen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) in the calendar, %1 ticked to import.</source>
+        <translation>
+            <numerusform>%n Eintrag im Kalender, %1 zum Import angehakt.</numerusform>
+            <numerusform>%n Einträge im Kalender, %1 zum Import angehakt.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -651,10 +654,6 @@
         <translation>„%1“ konnte nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <source>Exported %1 projects to %2</source>
-        <translation>%1 Projekte nach %2 exportiert</translation>
-    </message>
-    <message>
         <source>Write the open projects to an iCalendar file, and end.</source>
         <translation>Die offenen Projekte in eine iCalendar-Datei schreiben und enden.</translation>
     </message>
@@ -731,10 +730,6 @@
         <translation>(ohne Titel)</translation>
     </message>
     <message>
-        <source>Added %1 projects, updated %2.</source>
-        <translation>%1 Projekte hinzugefügt, %2 aktualisiert.</translation>
-    </message>
-    <message>
         <source>New subjects: %1.</source>
         <translation>Neue Fächer: %1.</translation>
     </message>
@@ -787,24 +782,8 @@
         <translation>Mit --import-ics: auch vergangene Einträge, nicht nur die ab heute fälligen.</translation>
     </message>
     <message>
-        <source>Export or import, not both at once.</source>
-        <translation>Exportieren oder importieren, nicht beides zugleich.</translation>
-    </message>
-    <message>
-        <source>--tasks goes with --export-ics.</source>
-        <translation>--tasks gehört zu --export-ics.</translation>
-    </message>
-    <message>
-        <source>--all goes with --import-ics.</source>
-        <translation>--all gehört zu --import-ics.</translation>
-    </message>
-    <message>
-        <source>--subject goes with --export-ics or --import-ics.</source>
-        <translation>--subject gehört zu --export-ics oder --import-ics.</translation>
-    </message>
-    <message>
         <source>A subject transfer file (.dtxf) or a calendar (.ics) to import.</source>
-        <translation>Eine Fach-Übertragungsdatei (.dtxf) oder ein Kalender (.ics) zum Importieren.</translation>
+        <translation>Eine Fachübertragungsdatei (.dtxf) oder ein Kalender (.ics) zum Importieren.</translation>
     </message>
     <message>
         <source>Open</source>
@@ -823,10 +802,6 @@
         <translation>%1 morgen fällig</translation>
     </message>
     <message>
-        <source>%1 due in %2 days</source>
-        <translation>%1 in %2 Tagen fällig</translation>
-    </message>
-    <message>
         <source>weighting %1</source>
         <translation>Gewichtung %1</translation>
     </message>
@@ -837,10 +812,6 @@
     <message>
         <source>%1 left</source>
         <translation>noch %1</translation>
-    </message>
-    <message>
-        <source>Move the projects of &quot;%1&quot; (%2) to &quot;%3&quot;, so that they keep the subject&apos;s colour?</source>
-        <translation>Die Projekte von „%1“ (%2) nach „%3“ verschieben, damit sie die Farbe des Fachs behalten?</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no longer on the list: it was delivered or removed while you were editing it.</source>
@@ -925,10 +896,6 @@
     <message>
         <source>&quot;%1&quot;, colour: kept yours; the other program had %2.</source>
         <translation>„%1“, Farbe: Ihre behalten; das andere Programm hatte %2.</translation>
-    </message>
-    <message>
-        <source>%1 projects in &quot;%2&quot; had the number of another project, as happens when a copy of the file goes wrong. Each has a number of its own now: please check that none of them is on the list twice.</source>
-        <translation>%1 Projekte in „%2“ hatten die Nummer eines anderen Projekts, wie es bei einer missglückten Kopie der Datei vorkommt. Jedes hat jetzt eine eigene Nummer: Bitte prüfen Sie, dass keines doppelt in der Liste steht.</translation>
     </message>
     <message>
         <source>Take the store back to save here again? What that planner saved is kept, and it saves nothing more.</source>
@@ -1039,10 +1006,6 @@
         <translation>Der Kalender von %1 hat sich geändert:</translation>
     </message>
     <message>
-        <source>%1 items are older than the versions taken before and were left as they are.</source>
-        <translation>%1 Einträge sind älter als die schon übernommenen Fassungen und blieben, wie sie sind.</translation>
-    </message>
-    <message>
         <source>New: %1</source>
         <translation>Neu: %1</translation>
     </message>
@@ -1067,16 +1030,8 @@
         <translation>%1 morgen</translation>
     </message>
     <message>
-        <source>%1 in %2 days</source>
-        <translation>%1 in %2 Tagen</translation>
-    </message>
-    <message>
         <source>and %1 more</source>
         <translation>und %1 weitere</translation>
-    </message>
-    <message>
-        <source>%1 deadlines need you</source>
-        <translation>%1 Abgaben brauchen dich</translation>
     </message>
     <message>
         <source>Show the planner through Wayland even where X is at hand: in one window that holds the list, as Wayland lets no program place its windows at the screen&apos;s edge.</source>
@@ -1099,16 +1054,8 @@
         <translation>Mit --sync-account: der Aufgabenkalender für den Abgleich, wenn der Server mehrere hat (ohne dies werden sie aufgelistet).</translation>
     </message>
     <message>
-        <source>--user and --calendar go with --sync-account.</source>
-        <translation>--user und --calendar gehören zu --sync-account.</translation>
-    </message>
-    <message>
         <source>--sync-account needs --user.</source>
         <translation>--sync-account braucht --user.</translation>
-    </message>
-    <message>
-        <source>--sync and --sync-account go with no other job and no file.</source>
-        <translation>--sync und --sync-account gehen mit keiner anderen Aufgabe und keiner Datei.</translation>
     </message>
     <message>
         <source>Password for %1 at %2: </source>
@@ -1195,28 +1142,12 @@
         <translation>Den Stand jedes Fachs ausgeben: Schnitt, noch offene Gewichtung, Ziel und was der Rest braucht, und enden.</translation>
     </message>
     <message>
-        <source>--json goes with --list or --marks.</source>
-        <translation>--json gehört zu --list oder --marks.</translation>
-    </message>
-    <message>
-        <source>--clear goes with --mark.</source>
-        <translation>--clear gehört zu --mark.</translation>
-    </message>
-    <message>
-        <source>--mark and --target go with no other job.</source>
-        <translation>--mark und --target gehen mit keiner anderen Aufgabe.</translation>
-    </message>
-    <message>
         <source>--mark NAME --clear takes nothing more.</source>
         <translation>--mark NAME --clear nimmt nichts weiter.</translation>
     </message>
     <message>
         <source>Give the per cent after the name: --mark NAME PERCENT, --target SUBJECT PERCENT.</source>
         <translation>Geben Sie den Prozentwert nach dem Namen an: --mark NAME PROZENT, --target FACH PROZENT.</translation>
-    </message>
-    <message>
-        <source>--marks goes with no other job and no file.</source>
-        <translation>--marks geht mit keiner anderen Aufgabe und keiner Datei.</translation>
     </message>
     <message>
         <source>the planner is running on this store: give marks and targets in its windows, or close it first</source>
@@ -1229,10 +1160,6 @@
     <message>
         <source>there is no project &quot;%1&quot;</source>
         <translation>es gibt kein Projekt „%1“</translation>
-    </message>
-    <message>
-        <source>%1 projects are called &quot;%2&quot;; rename one in the planner first:</source>
-        <translation>%1 Projekte heißen „%2“; benennen Sie zuerst eines im Planer um:</translation>
     </message>
     <message>
         <source>%1: no mark</source>
@@ -1278,9 +1205,105 @@
         <source>no weighted work left</source>
         <translation>keine gewichtete Arbeit mehr offen</translation>
     </message>
-</context>
-<context>
-    <name>MainM::CalDavClient</name>
+    <message numerus="yes">
+        <source>%n project(s) in &quot;%1&quot; had the number of another project, as happens when a copy of the file goes wrong. Each has a number of its own now: please check that none of them is on the list twice.</source>
+        <translation>
+            <numerusform>%n Projekt in „%1“ hatte die Nummer eines anderen Projekts, wie es bei einer missglückten Kopie der Datei vorkommt. Es hat jetzt eine eigene Nummer: Bitte prüfen Sie, dass es nicht doppelt in der Liste steht.</numerusform>
+            <numerusform>%n Projekte in „%1“ hatten die Nummer eines anderen Projekts, wie es bei einer missglückten Kopie der Datei vorkommt. Jedes hat jetzt eine eigene Nummer: Bitte prüfen Sie, dass keines doppelt in der Liste steht.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %n project(s), updated %1.</source>
+        <translation>
+            <numerusform>%n Projekt hinzugefügt, %1 aktualisiert.</numerusform>
+            <numerusform>%n Projekte hinzugefügt, %1 aktualisiert.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) are older than the versions taken before and were left as they are.</source>
+        <translation>
+            <numerusform>%n Eintrag ist älter als die schon übernommene Fassung und blieb, wie er ist.</numerusform>
+            <numerusform>%n Einträge sind älter als die schon übernommenen Fassungen und blieben, wie sie sind.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n project(s) to %1</source>
+        <translation>
+            <numerusform>%n Projekt nach %1 exportiert</numerusform>
+            <numerusform>%n Projekte nach %1 exportiert</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2026 The Duetide team.
+License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <translation>Copyright (C) 2026 Das Duetide-Team.
+Lizenz GPLv3+: GNU GPL Version 3 oder neuer &lt;https://gnu.org/licenses/gpl.html&gt;.
+Dies ist freie Software: Sie dürfen sie ändern und weitergeben.
+Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
+</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are two jobs: give one at a time.</source>
+        <translation>%1 und %2 sind zwei Aufgaben: bitte eine nach der anderen.</translation>
+    </message>
+    <message>
+        <source>%1 goes with %2.</source>
+        <translation>%1 gehört zu %2.</translation>
+    </message>
+    <message>
+        <source>--wayland goes with no job: it only says how the planner is shown.</source>
+        <translation>--wayland gehört zu keiner Aufgabe: es sagt nur, wie der Planer gezeigt wird.</translation>
+    </message>
+    <message>
+        <source>%1 takes no file.</source>
+        <translation>%1 nimmt keine Datei.</translation>
+    </message>
+    <message>
+        <source>could not write to standard output: %1</source>
+        <translation>konnte nicht auf die Standardausgabe schreiben: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n projects are called &quot;%1&quot;; rename one in the planner first:</source>
+        <translation>
+            <numerusform>%n Projekt heißt „%1“; benennen Sie es zuerst im Planer um:</numerusform>
+            <numerusform>%n Projekte heißen „%1“; benennen Sie zuerst eines im Planer um:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Move the projects of &quot;%1&quot; (%n) to &quot;%2&quot;, so that they keep the subject&apos;s colour?</source>
+        <translation>
+            <numerusform>Das Projekt von „%1“ nach „%2“ verschieben, damit es die Farbe des Fachs behält?</numerusform>
+            <numerusform>Die Projekte von „%1“ (%n) nach „%2“ verschieben, damit sie die Farbe des Fachs behalten?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 due in %n day(s)</source>
+        <translation>
+            <numerusform>%1 in %n Tag fällig</numerusform>
+            <numerusform>%1 in %n Tagen fällig</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 in %n day(s)</source>
+        <translation>
+            <numerusform>%1 in %n Tag</numerusform>
+            <numerusform>%1 in %n Tagen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n deadline(s) need(s) you</source>
+        <translation>
+            <numerusform>%n Abgabe braucht dich</numerusform>
+            <numerusform>%n Abgaben brauchen dich</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Duetide cannot read &quot;%1&quot;: %2. Check that the folder is there (a USB stick plugged in, a network folder reached) and that you may read the file, or put back a copy from your backup; then start Duetide again. Nothing was changed.</source>
+        <translation>Duetide kann „%1“ nicht lesen: %2. Prüfen Sie, ob der Ordner da ist (USB-Stick eingesteckt, Netzwerkordner erreichbar) und Sie die Datei lesen dürfen, oder legen Sie eine Kopie aus Ihrer Sicherung zurück; starten Sie Duetide dann erneut. Es wurde nichts verändert.</translation>
+    </message>
     <message>
         <source>the server&apos;s answer is too large</source>
         <translation>die Antwort des Servers ist zu groß</translation>
@@ -1294,43 +1317,29 @@
         <translation>der Server hat die Anfrage zu oft oder unsicher umgeleitet</translation>
     </message>
     <message>
-        <source>the server did not answer in time</source>
-        <translation>der Server hat nicht rechtzeitig geantwortet</translation>
-    </message>
-    <message>
-        <source>the server could not be found</source>
-        <translation>der Server wurde nicht gefunden</translation>
-    </message>
-    <message>
-        <source>the server&apos;s certificate could not be trusted</source>
-        <translation>dem Zertifikat des Servers konnte nicht vertraut werden</translation>
-    </message>
-    <message>
-        <source>the server could not be reached</source>
-        <translation>der Server war nicht erreichbar</translation>
-    </message>
-    <message>
         <source>the server answered %1</source>
         <translation>der Server antwortete %1</translation>
-    </message>
-    <message>
-        <source>the server&apos;s answer could not be read</source>
-        <translation>die Antwort des Servers war nicht lesbar</translation>
     </message>
     <message>
         <source>no calendars were found there</source>
         <translation>dort wurden keine Kalender gefunden</translation>
     </message>
-</context>
-<context>
-    <name>MainM::Pass</name>
     <message>
-        <source>the server&apos;s answer could not be read</source>
-        <translation>die Antwort des Servers war nicht lesbar</translation>
+        <source>there is no display to show the planner on (duetide --help lists what works without one)</source>
+        <translation>Es gibt keine Anzeige, auf der der Planer erscheinen kann (duetide --help nennt, was ohne eine geht)</translation>
     </message>
     <message>
-        <source>the server answered %1</source>
-        <translation>der Server antwortete %1</translation>
+        <source>the planner cannot be shown on this display: Qt could not open it (on a Wayland desktop without X, install qt6-wayland)</source>
+        <translation>der Planer kann auf dieser Anzeige nicht erscheinen: Qt konnte sie nicht öffnen (auf einem Wayland-Desktop ohne X installieren Sie qt6-wayland)</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <comment>a per cent</comment>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Duetide Subject Transfer</source>
+        <translation>Duetide-Fachübertragung</translation>
     </message>
 </context>
 <context>
@@ -1367,9 +1376,12 @@
         <source>Needed</source>
         <translation>Nötig</translation>
     </message>
-    <message>
-        <source>and %1 unweighted marks</source>
-        <translation>und %1 ungewichtete Noten</translation>
+    <message numerus="yes">
+        <source>and %n unweighted mark(s)</source>
+        <translation>
+            <numerusform>und %n ungewichtete Note</numerusform>
+            <numerusform>und %n ungewichtete Noten</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1569,14 +1581,6 @@
         <translation>Notizen:</translation>
     </message>
     <message>
-        <source>%1 other deadlines that week, %2 of them heavy</source>
-        <translation>%1 weitere Abgaben in der Woche, %2 davon schwer</translation>
-    </message>
-    <message>
-        <source>%1 other deadlines that week</source>
-        <translation>%1 weitere Abgaben in der Woche</translation>
-    </message>
-    <message>
         <source>not a subject yet: its strip will be grey</source>
         <translation>noch kein Fach: sein Streifen wird grau</translation>
     </message>
@@ -1595,6 +1599,20 @@
     <message>
         <source>A mark is a per cent from 0 to 100, such as 78.5.</source>
         <translation>Eine Note ist ein Prozentwert von 0 bis 100, etwa 78,5.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n other deadline(s) that week, %1 of them heavy</source>
+        <translation>
+            <numerusform>%n weitere Abgabe in der Woche, %1 davon schwer</numerusform>
+            <numerusform>%n weitere Abgaben in der Woche, %1 davon schwer</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n other deadline(s) that week</source>
+        <translation>
+            <numerusform>%n weitere Abgabe in der Woche</numerusform>
+            <numerusform>%n weitere Abgaben in der Woche</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1729,10 +1747,6 @@
         <translation>Sichtbar</translation>
     </message>
     <message>
-        <source>Delete &quot;%1&quot;? %2 of its projects stay on the list, but lose their colour.</source>
-        <translation>„%1“ löschen? %2 seiner Projekte bleiben in der Liste, verlieren aber ihre Farbe.</translation>
-    </message>
-    <message>
         <source>Delete &quot;%1&quot;?</source>
         <translation>„%1“ löschen?</translation>
     </message>
@@ -1745,12 +1759,19 @@
         <translation>Noch keine gewichteten Noten</translation>
     </message>
     <message>
-        <source>, %1 % open</source>
-        <translation>, %1 % offen</translation>
-    </message>
-    <message>
         <source>; target %1: %2</source>
         <translation>; Ziel %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete &quot;%1&quot;? %n of its projects stay on the list, but lose their colour.</source>
+        <translation>
+            <numerusform>„%1“ löschen? Sein Projekt bleibt in der Liste, verliert aber seine Farbe.</numerusform>
+            <numerusform>„%1“ löschen? %n seiner Projekte bleiben in der Liste, verlieren aber ihre Farbe.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, %1 open</source>
+        <translation>, %1 offen</translation>
     </message>
 </context>
 <context>
@@ -1948,10 +1969,6 @@
         <translation>% oder mehr</translation>
     </message>
     <message>
-        <source>Week of %1: %2 deadlines, %3 of them heavy%4</source>
-        <translation>Woche vom %1: %2 Abgaben, %3 davon schwer%4</translation>
-    </message>
-    <message>
         <source> (a clash)</source>
         <translation> (eine Häufung)</translation>
     </message>
@@ -1970,6 +1987,13 @@
     <message>
         <source>Duetide could not write &quot;%1&quot;.</source>
         <translation>Duetide konnte „%1“ nicht schreiben.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Week of %1: %n deadline(s), %2 of them heavy%3</source>
+        <translation>
+            <numerusform>Woche vom %1: %n Abgabe, %2 davon schwer%3</numerusform>
+            <numerusform>Woche vom %1: %n Abgaben, %2 davon schwer%3</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>Filter by name or subject</source>
-        <translation>Filtrar por nombre o asignatura</translation>
+        <translation>Filtrar por nombre o materia</translation>
     </message>
     <message>
         <source>Project</source>
@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>Subject</source>
-        <translation>Asignatura</translation>
+        <translation>Materia</translation>
     </message>
     <message>
         <source>Due</source>
@@ -111,7 +111,7 @@
     </message>
     <message>
         <source>all subjects</source>
-        <translation>todas las asignaturas</translation>
+        <translation>todas las materias</translation>
     </message>
     <message>
         <source>Written at every change: %1 (%2)</source>
@@ -150,7 +150,7 @@
     </message>
     <message>
         <source>a subject named by the code</source>
-        <translation>una asignatura con el nombre del código</translation>
+        <translation>una materia con el nombre del código</translation>
     </message>
 </context>
 <context>
@@ -188,7 +188,7 @@
     </message>
     <message>
         <source>Subject:</source>
-        <translation>Asignatura:</translation>
+        <translation>Materia:</translation>
     </message>
     <message>
         <source>Calendars kept in step:</source>
@@ -196,7 +196,7 @@
     </message>
     <message>
         <source>All subjects</source>
-        <translation>Todas las asignaturas</translation>
+        <translation>Todas las materias</translation>
     </message>
     <message>
         <source>Where should the calendar file go?</source>
@@ -215,7 +215,7 @@
     <name>HelpF</name>
     <message>
         <source>To start using Duetide, make sure the program is on the drive where you plan to keep your data. If it is not, close Duetide, move it to the correct drive and start it again. The first thing to do is to register all of your classes with the Add Subject button. Having done this use the Add Project button to add all of the assessment for each class.</source>
-        <translation>Para usar Duetide, el programa debe estar en la unidad donde guardará sus datos. Si no lo está, cierre Duetide, muévalo a la unidad correcta e inícielo de nuevo. Primero registre todas sus asignaturas con «+ Materia»; después añada con «+ Proyecto» todos los trabajos evaluados de cada una.</translation>
+        <translation>Para usar Duetide, el programa debe estar en la unidad donde guardará sus datos. Si no lo está, cierre Duetide, muévalo a la unidad correcta e inícielo de nuevo. Primero registre todas sus materias con «+ Materia»; después añada con «+ Proyecto» todos los trabajos evaluados de cada una.</translation>
     </message>
     <message>
         <source>Each project you add will appear in the list at the top right with the number of days remaining before the due date. To change any of a project&apos;s properties, double click on it in the list and edit the details as necessary. To remove it from the list change its Class to Delivered.</source>
@@ -330,7 +330,7 @@
     </message>
     <message>
         <source>Subject for items that name none:</source>
-        <translation>Asignatura para elementos sin ella:</translation>
+        <translation>Materia para elementos sin ella:</translation>
     </message>
     <message>
         <source>Project</source>
@@ -342,7 +342,7 @@
     </message>
     <message>
         <source>Subject</source>
-        <translation>Asignatura</translation>
+        <translation>Materia</translation>
     </message>
     <message>
         <source>Please open the calendar you wish to import.</source>
@@ -362,11 +362,7 @@
     </message>
     <message>
         <source>New subjects: %1</source>
-        <translation>Asignaturas nuevas: %1</translation>
-    </message>
-    <message>
-        <source>%1 items in the calendar, %2 ticked to import.</source>
-        <translation>%1 elementos en el calendario, %2 marcados para importar.</translation>
+        <translation>Materias nuevas: %1</translation>
     </message>
     <message>
         <source>Reading the calendar…</source>
@@ -387,6 +383,13 @@
     <message>
         <source>new notes</source>
         <translation>notas nuevas</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) in the calendar, %1 ticked to import.</source>
+        <translation>
+            <numerusform>%n elemento en el calendario, %1 marcado para importar.</numerusform>
+            <numerusform>%n elementos en el calendario, %1 marcados para importar.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -651,10 +654,6 @@
         <translation>no se pudo escribir «%1»: %2</translation>
     </message>
     <message>
-        <source>Exported %1 projects to %2</source>
-        <translation>%1 proyectos exportados a %2</translation>
-    </message>
-    <message>
         <source>Write the open projects to an iCalendar file, and end.</source>
         <translation>Escribir los proyectos abiertos en un archivo iCalendar y terminar.</translation>
     </message>
@@ -731,12 +730,8 @@
         <translation>(sin título)</translation>
     </message>
     <message>
-        <source>Added %1 projects, updated %2.</source>
-        <translation>%1 proyectos añadidos, %2 actualizados.</translation>
-    </message>
-    <message>
         <source>New subjects: %1.</source>
-        <translation>Asignaturas nuevas: %1.</translation>
+        <translation>Materias nuevas: %1.</translation>
     </message>
     <message>
         <source>Cancelled in the calendar: %1.</source>
@@ -780,31 +775,15 @@
     </message>
     <message>
         <source>With --export-ics: only the projects of this subject. With --import-ics: the subject for items that name none.</source>
-        <translation>Con --export-ics: solo los proyectos de esta asignatura. Con --import-ics: la asignatura de los elementos que no nombran ninguna.</translation>
+        <translation>Con --export-ics: solo los proyectos de esta materia. Con --import-ics: la materia de los elementos que no nombran ninguna.</translation>
     </message>
     <message>
         <source>With --import-ics: past items too, not only those due from today.</source>
         <translation>Con --import-ics: también los elementos pasados, no solo los que vencen desde hoy.</translation>
     </message>
     <message>
-        <source>Export or import, not both at once.</source>
-        <translation>Exportar o importar, no ambas cosas a la vez.</translation>
-    </message>
-    <message>
-        <source>--tasks goes with --export-ics.</source>
-        <translation>--tasks va con --export-ics.</translation>
-    </message>
-    <message>
-        <source>--all goes with --import-ics.</source>
-        <translation>--all va con --import-ics.</translation>
-    </message>
-    <message>
-        <source>--subject goes with --export-ics or --import-ics.</source>
-        <translation>--subject va con --export-ics o --import-ics.</translation>
-    </message>
-    <message>
         <source>A subject transfer file (.dtxf) or a calendar (.ics) to import.</source>
-        <translation>Un archivo de transferencia de asignatura (.dtxf) o un calendario (.ics) para importar.</translation>
+        <translation>Un archivo de transferencia de materia (.dtxf) o un calendario (.ics) para importar.</translation>
     </message>
     <message>
         <source>Open</source>
@@ -823,10 +802,6 @@
         <translation>%1 se entrega mañana</translation>
     </message>
     <message>
-        <source>%1 due in %2 days</source>
-        <translation>%1 se entrega en %2 días</translation>
-    </message>
-    <message>
         <source>weighting %1</source>
         <translation>peso %1</translation>
     </message>
@@ -839,10 +814,6 @@
         <translation>quedan %1</translation>
     </message>
     <message>
-        <source>Move the projects of &quot;%1&quot; (%2) to &quot;%3&quot;, so that they keep the subject&apos;s colour?</source>
-        <translation>¿Pasar los proyectos de «%1» (%2) a «%3», para que conserven el color de la asignatura?</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is no longer on the list: it was delivered or removed while you were editing it.</source>
         <translation>«%1» ya no está en la lista: se entregó o se quitó mientras lo editaba.</translation>
     </message>
@@ -852,11 +823,11 @@
     </message>
     <message>
         <source>The subject &quot;%1&quot; is no longer there: it was removed while you were editing it.</source>
-        <translation>La asignatura «%1» ya no existe: se quitó mientras la editaba.</translation>
+        <translation>La materia «%1» ya no existe: se quitó mientras la editaba.</translation>
     </message>
     <message>
         <source>Keep your changes as a new subject?</source>
-        <translation>¿Guardar sus cambios como una asignatura nueva?</translation>
+        <translation>¿Guardar sus cambios como una materia nueva?</translation>
     </message>
     <message>
         <source>Another program removed &quot;%1&quot; while Duetide had it open.</source>
@@ -892,7 +863,7 @@
     </message>
     <message>
         <source>subject</source>
-        <translation>asignatura</translation>
+        <translation>materia</translation>
     </message>
     <message>
         <source>due date</source>
@@ -925,10 +896,6 @@
     <message>
         <source>&quot;%1&quot;, colour: kept yours; the other program had %2.</source>
         <translation>«%1», color: se mantiene el suyo; el otro programa tenía %2.</translation>
-    </message>
-    <message>
-        <source>%1 projects in &quot;%2&quot; had the number of another project, as happens when a copy of the file goes wrong. Each has a number of its own now: please check that none of them is on the list twice.</source>
-        <translation>%1 proyectos de «%2» tenían el número de otro proyecto, como ocurre cuando falla una copia del archivo. Ahora cada uno tiene su propio número: compruebe que ninguno aparece dos veces en la lista.</translation>
     </message>
     <message>
         <source>Take the store back to save here again? What that planner saved is kept, and it saves nothing more.</source>
@@ -1039,10 +1006,6 @@
         <translation>El calendario de %1 ha cambiado:</translation>
     </message>
     <message>
-        <source>%1 items are older than the versions taken before and were left as they are.</source>
-        <translation>%1 elementos son más antiguos que las versiones ya tomadas y se dejaron como estaban.</translation>
-    </message>
-    <message>
         <source>New: %1</source>
         <translation>Nuevo: %1</translation>
     </message>
@@ -1067,16 +1030,8 @@
         <translation>%1 mañana</translation>
     </message>
     <message>
-        <source>%1 in %2 days</source>
-        <translation>%1 en %2 días</translation>
-    </message>
-    <message>
         <source>and %1 more</source>
         <translation>y %1 más</translation>
-    </message>
-    <message>
-        <source>%1 deadlines need you</source>
-        <translation>%1 entregas te necesitan</translation>
     </message>
     <message>
         <source>Show the planner through Wayland even where X is at hand: in one window that holds the list, as Wayland lets no program place its windows at the screen&apos;s edge.</source>
@@ -1099,16 +1054,8 @@
         <translation>Con --sync-account: el calendario de tareas que sincronizar, cuando el servidor tiene varios (sin esto, se listan).</translation>
     </message>
     <message>
-        <source>--user and --calendar go with --sync-account.</source>
-        <translation>--user y --calendar van con --sync-account.</translation>
-    </message>
-    <message>
         <source>--sync-account needs --user.</source>
         <translation>--sync-account necesita --user.</translation>
-    </message>
-    <message>
-        <source>--sync and --sync-account go with no other job and no file.</source>
-        <translation>--sync y --sync-account no van con ninguna otra tarea ni ningún archivo.</translation>
     </message>
     <message>
         <source>Password for %1 at %2: </source>
@@ -1188,23 +1135,11 @@
     </message>
     <message>
         <source>Set the target of this subject (a per cent, given after it), and end.</source>
-        <translation>Fijar el objetivo de esta asignatura (un porcentaje, dado después) y terminar.</translation>
+        <translation>Fijar el objetivo de esta materia (un porcentaje, dado después) y terminar.</translation>
     </message>
     <message>
         <source>Print where each subject stands: its average, the weighting still open, its target and what the rest needs, and end.</source>
-        <translation>Mostrar cómo va cada asignatura: su media, la ponderación aún pendiente, su objetivo y lo que necesita el resto, y terminar.</translation>
-    </message>
-    <message>
-        <source>--json goes with --list or --marks.</source>
-        <translation>--json va con --list o --marks.</translation>
-    </message>
-    <message>
-        <source>--clear goes with --mark.</source>
-        <translation>--clear va con --mark.</translation>
-    </message>
-    <message>
-        <source>--mark and --target go with no other job.</source>
-        <translation>--mark y --target no van con ninguna otra tarea.</translation>
+        <translation>Mostrar cómo va cada materia: su media, la ponderación aún pendiente, su objetivo y lo que necesita el resto, y terminar.</translation>
     </message>
     <message>
         <source>--mark NAME --clear takes nothing more.</source>
@@ -1212,11 +1147,7 @@
     </message>
     <message>
         <source>Give the per cent after the name: --mark NAME PERCENT, --target SUBJECT PERCENT.</source>
-        <translation>Dé el porcentaje tras el nombre: --mark NOMBRE PORCENTAJE, --target ASIGNATURA PORCENTAJE.</translation>
-    </message>
-    <message>
-        <source>--marks goes with no other job and no file.</source>
-        <translation>--marks no va con ninguna otra tarea ni ningún archivo.</translation>
+        <translation>Dé el porcentaje tras el nombre: --mark NOMBRE PORCENTAJE, --target MATERIA PORCENTAJE.</translation>
     </message>
     <message>
         <source>the planner is running on this store: give marks and targets in its windows, or close it first</source>
@@ -1229,10 +1160,6 @@
     <message>
         <source>there is no project &quot;%1&quot;</source>
         <translation>no hay ningún proyecto «%1»</translation>
-    </message>
-    <message>
-        <source>%1 projects are called &quot;%2&quot;; rename one in the planner first:</source>
-        <translation>%1 proyectos se llaman «%2»; cambie antes el nombre de uno en el planificador:</translation>
     </message>
     <message>
         <source>%1: no mark</source>
@@ -1278,9 +1205,105 @@
         <source>no weighted work left</source>
         <translation>no queda trabajo ponderado</translation>
     </message>
-</context>
-<context>
-    <name>MainM::CalDavClient</name>
+    <message numerus="yes">
+        <source>%n project(s) in &quot;%1&quot; had the number of another project, as happens when a copy of the file goes wrong. Each has a number of its own now: please check that none of them is on the list twice.</source>
+        <translation>
+            <numerusform>%n proyecto de «%1» tenía el número de otro proyecto, como ocurre cuando falla una copia del archivo. Ahora tiene su propio número: compruebe que no aparece dos veces en la lista.</numerusform>
+            <numerusform>%n proyectos de «%1» tenían el número de otro proyecto, como ocurre cuando falla una copia del archivo. Ahora cada uno tiene su propio número: compruebe que ninguno aparece dos veces en la lista.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %n project(s), updated %1.</source>
+        <translation>
+            <numerusform>%n proyecto añadido, %1 actualizados.</numerusform>
+            <numerusform>%n proyectos añadidos, %1 actualizados.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) are older than the versions taken before and were left as they are.</source>
+        <translation>
+            <numerusform>%n elemento es más antiguo que la versión ya tomada y se dejó como estaba.</numerusform>
+            <numerusform>%n elementos son más antiguos que las versiones ya tomadas y se dejaron como estaban.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n project(s) to %1</source>
+        <translation>
+            <numerusform>%n proyecto exportado a %1</numerusform>
+            <numerusform>%n proyectos exportados a %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2026 The Duetide team.
+License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <translation>Copyright (C) 2026 El equipo de Duetide.
+Licencia GPLv3+: GNU GPL versión 3 o posterior &lt;https://gnu.org/licenses/gpl.html&gt;.
+Esto es software libre: puede modificarlo y redistribuirlo.
+No hay NINGUNA GARANTÍA, hasta donde permite la ley.
+</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are two jobs: give one at a time.</source>
+        <translation>%1 y %2 son dos tareas: de una en una.</translation>
+    </message>
+    <message>
+        <source>%1 goes with %2.</source>
+        <translation>%1 va con %2.</translation>
+    </message>
+    <message>
+        <source>--wayland goes with no job: it only says how the planner is shown.</source>
+        <translation>--wayland no va con ninguna tarea: solo dice cómo se muestra el planificador.</translation>
+    </message>
+    <message>
+        <source>%1 takes no file.</source>
+        <translation>%1 no admite ningún archivo.</translation>
+    </message>
+    <message>
+        <source>could not write to standard output: %1</source>
+        <translation>no se pudo escribir en la salida estándar: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n projects are called &quot;%1&quot;; rename one in the planner first:</source>
+        <translation>
+            <numerusform>%n proyecto se llama «%1»; cambie antes su nombre en el planificador:</numerusform>
+            <numerusform>%n proyectos se llaman «%1»; cambie antes el nombre de uno en el planificador:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Move the projects of &quot;%1&quot; (%n) to &quot;%2&quot;, so that they keep the subject&apos;s colour?</source>
+        <translation>
+            <numerusform>¿Pasar el proyecto de «%1» a «%2», para que conserve el color de la materia?</numerusform>
+            <numerusform>¿Pasar los proyectos de «%1» (%n) a «%2», para que conserven el color de la materia?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 due in %n day(s)</source>
+        <translation>
+            <numerusform>%1 se entrega en %n día</numerusform>
+            <numerusform>%1 se entrega en %n días</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 in %n day(s)</source>
+        <translation>
+            <numerusform>%1 en %n día</numerusform>
+            <numerusform>%1 en %n días</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n deadline(s) need(s) you</source>
+        <translation>
+            <numerusform>%n entrega te necesita</numerusform>
+            <numerusform>%n entregas te necesitan</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Duetide cannot read &quot;%1&quot;: %2. Check that the folder is there (a USB stick plugged in, a network folder reached) and that you may read the file, or put back a copy from your backup; then start Duetide again. Nothing was changed.</source>
+        <translation>Duetide no puede leer «%1»: %2. Compruebe que la carpeta está ahí (la memoria USB conectada, la carpeta de red accesible) y que puede leer el archivo, o reponga una copia de su respaldo; luego vuelva a abrir Duetide. No se ha cambiado nada.</translation>
+    </message>
     <message>
         <source>the server&apos;s answer is too large</source>
         <translation>la respuesta del servidor es demasiado grande</translation>
@@ -1294,43 +1317,29 @@
         <translation>el servidor redirigió la petición demasiadas veces o de forma insegura</translation>
     </message>
     <message>
-        <source>the server did not answer in time</source>
-        <translation>el servidor no respondió a tiempo</translation>
-    </message>
-    <message>
-        <source>the server could not be found</source>
-        <translation>no se encontró el servidor</translation>
-    </message>
-    <message>
-        <source>the server&apos;s certificate could not be trusted</source>
-        <translation>no se pudo confiar en el certificado del servidor</translation>
-    </message>
-    <message>
-        <source>the server could not be reached</source>
-        <translation>no se pudo llegar al servidor</translation>
-    </message>
-    <message>
         <source>the server answered %1</source>
         <translation>el servidor respondió %1</translation>
-    </message>
-    <message>
-        <source>the server&apos;s answer could not be read</source>
-        <translation>no se pudo leer la respuesta del servidor</translation>
     </message>
     <message>
         <source>no calendars were found there</source>
         <translation>allí no se encontraron calendarios</translation>
     </message>
-</context>
-<context>
-    <name>MainM::Pass</name>
     <message>
-        <source>the server&apos;s answer could not be read</source>
-        <translation>no se pudo leer la respuesta del servidor</translation>
+        <source>there is no display to show the planner on (duetide --help lists what works without one)</source>
+        <translation>no hay ninguna pantalla donde mostrar el planificador (duetide --help enumera lo que funciona sin ella)</translation>
     </message>
     <message>
-        <source>the server answered %1</source>
-        <translation>el servidor respondió %1</translation>
+        <source>the planner cannot be shown on this display: Qt could not open it (on a Wayland desktop without X, install qt6-wayland)</source>
+        <translation>el planificador no se puede mostrar en esta pantalla: Qt no pudo abrirla (en un escritorio Wayland sin X, instale qt6-wayland)</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <comment>a per cent</comment>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Duetide Subject Transfer</source>
+        <translation>Transferencia de materia de Duetide</translation>
     </message>
 </context>
 <context>
@@ -1349,7 +1358,7 @@
     </message>
     <message>
         <source>Subject</source>
-        <translation>Asignatura</translation>
+        <translation>Materia</translation>
     </message>
     <message>
         <source>Average</source>
@@ -1367,9 +1376,12 @@
         <source>Needed</source>
         <translation>Necesario</translation>
     </message>
-    <message>
-        <source>and %1 unweighted marks</source>
-        <translation>y %1 notas sin ponderar</translation>
+    <message numerus="yes">
+        <source>and %n unweighted mark(s)</source>
+        <translation>
+            <numerusform>y %n nota sin ponderar</numerusform>
+            <numerusform>y %n notas sin ponderar</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1569,16 +1581,8 @@
         <translation>Notas:</translation>
     </message>
     <message>
-        <source>%1 other deadlines that week, %2 of them heavy</source>
-        <translation>%1 entregas más esa semana, %2 de ellas pesadas</translation>
-    </message>
-    <message>
-        <source>%1 other deadlines that week</source>
-        <translation>%1 entregas más esa semana</translation>
-    </message>
-    <message>
         <source>not a subject yet: its strip will be grey</source>
-        <translation>aún no es una asignatura: su tira será gris</translation>
+        <translation>aún no es una materia: su tira será gris</translation>
     </message>
     <message>
         <source>Add subject</source>
@@ -1595,6 +1599,20 @@
     <message>
         <source>A mark is a per cent from 0 to 100, such as 78.5.</source>
         <translation>Una nota es un porcentaje de 0 a 100, como 78,5.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n other deadline(s) that week, %1 of them heavy</source>
+        <translation>
+            <numerusform>%n entrega más esa semana, %1 pesada</numerusform>
+            <numerusform>%n entregas más esa semana, %1 de ellas pesadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n other deadline(s) that week</source>
+        <translation>
+            <numerusform>%n entrega más esa semana</numerusform>
+            <numerusform>%n entregas más esa semana</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1707,7 +1725,7 @@
     </message>
     <message>
         <source>Another subject has this name</source>
-        <translation>Otra asignatura tiene este nombre</translation>
+        <translation>Otra materia tiene este nombre</translation>
     </message>
 </context>
 <context>
@@ -1729,10 +1747,6 @@
         <translation>Visible</translation>
     </message>
     <message>
-        <source>Delete &quot;%1&quot;? %2 of its projects stay on the list, but lose their colour.</source>
-        <translation>¿Borrar «%1»? %2 de sus proyectos siguen en la lista, pero pierden su color.</translation>
-    </message>
-    <message>
         <source>Delete &quot;%1&quot;?</source>
         <translation>¿Borrar «%1»?</translation>
     </message>
@@ -1745,12 +1759,19 @@
         <translation>Aún no hay notas ponderadas</translation>
     </message>
     <message>
-        <source>, %1 % open</source>
-        <translation>, %1 % pendiente</translation>
-    </message>
-    <message>
         <source>; target %1: %2</source>
         <translation>; objetivo %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete &quot;%1&quot;? %n of its projects stay on the list, but lose their colour.</source>
+        <translation>
+            <numerusform>¿Borrar «%1»? Su proyecto (%n) sigue en la lista, pero pierde su color.</numerusform>
+            <numerusform>¿Borrar «%1»? %n de sus proyectos siguen en la lista, pero pierden su color.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, %1 open</source>
+        <translation>, %1 pendiente</translation>
     </message>
 </context>
 <context>
@@ -1824,7 +1845,7 @@
     </message>
     <message>
         <source>New tasks&apos; subject</source>
-        <translation>Asignatura de tareas nuevas</translation>
+        <translation>Materia de tareas nuevas</translation>
     </message>
     <message>
         <source>Changed on both sides (yours was kept):</source>
@@ -1891,11 +1912,11 @@
     </message>
     <message>
         <source>a class you take, and its colour.</source>
-        <translation>una asignatura que cursa, y su color.</translation>
+        <translation>una materia que cursa, y su color.</translation>
     </message>
     <message>
         <source>a piece of work, its subject and its due date.</source>
-        <translation>un trabajo, su asignatura y su fecha de entrega.</translation>
+        <translation>un trabajo, su materia y su fecha de entrega.</translation>
     </message>
     <message>
         <source>Your school&apos;s calendar: %1, then %2, reads a file or a web address.</source>
@@ -1921,7 +1942,7 @@
     </message>
     <message>
         <source>Save as image</source>
-        <translation>Guardar como imagen</translation>
+        <translation>Guardar imagen</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1929,7 +1950,7 @@
     </message>
     <message>
         <source>A block for each deadline, in its subject&apos;s colour. The figure above a bar adds up its known weightings: a rough sign of effort only, as each is a share of its own subject&apos;s grade.</source>
-        <translation>Un bloque por entrega, del color de su asignatura. La cifra sobre una barra suma los pesos conocidos: solo una idea aproximada del esfuerzo, pues cada uno es una parte de la nota de su propia asignatura.</translation>
+        <translation>Un bloque por entrega, del color de su materia. La cifra sobre una barra suma los pesos conocidos: solo una idea aproximada del esfuerzo, pues cada uno es una parte de la nota de su propia materia.</translation>
     </message>
     <message>
         <source>A clash: at least</source>
@@ -1946,10 +1967,6 @@
     <message>
         <source>% or more</source>
         <translation>% o más</translation>
-    </message>
-    <message>
-        <source>Week of %1: %2 deadlines, %3 of them heavy%4</source>
-        <translation>Semana del %1: %2 entregas, %3 de ellas pesadas%4</translation>
     </message>
     <message>
         <source> (a clash)</source>
@@ -1970,6 +1987,13 @@
     <message>
         <source>Duetide could not write &quot;%1&quot;.</source>
         <translation>Duetide no pudo escribir «%1».</translation>
+    </message>
+    <message numerus="yes">
+        <source>Week of %1: %n deadline(s), %2 of them heavy%3</source>
+        <translation>
+            <numerusform>Semana del %1: %n entrega, %2 de ellas pesada%3</numerusform>
+            <numerusform>Semana del %1: %n entregas, %2 de ellas pesadas%3</numerusform>
+        </translation>
     </message>
 </context>
 <context>

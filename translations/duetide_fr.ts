@@ -365,10 +365,6 @@
         <translation>Nouvelles matières : %1</translation>
     </message>
     <message>
-        <source>%1 items in the calendar, %2 ticked to import.</source>
-        <translation>%1 éléments dans le calendrier, %2 cochés pour l&apos;import.</translation>
-    </message>
-    <message>
         <source>Reading the calendar…</source>
         <translation>Lecture du calendrier…</translation>
     </message>
@@ -387,6 +383,13 @@
     <message>
         <source>new notes</source>
         <translation>nouvelles notes</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) in the calendar, %1 ticked to import.</source>
+        <translation>
+            <numerusform>%n élément dans le calendrier, %1 coché pour l’import.</numerusform>
+            <numerusform>%n éléments dans le calendrier, %1 cochés pour l’import.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -651,10 +654,6 @@
         <translation>impossible d&apos;écrire «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
-        <source>Exported %1 projects to %2</source>
-        <translation>%1 projets exportés vers %2</translation>
-    </message>
-    <message>
         <source>Write the open projects to an iCalendar file, and end.</source>
         <translation>Écrire les projets en cours dans un fichier iCalendar, et terminer.</translation>
     </message>
@@ -731,10 +730,6 @@
         <translation>(sans titre)</translation>
     </message>
     <message>
-        <source>Added %1 projects, updated %2.</source>
-        <translation>%1 projets ajoutés, %2 mis à jour.</translation>
-    </message>
-    <message>
         <source>New subjects: %1.</source>
         <translation>Nouvelles matières : %1.</translation>
     </message>
@@ -787,22 +782,6 @@
         <translation>Avec --import-ics : aussi les éléments passés, pas seulement ceux dus à partir d&apos;aujourd&apos;hui.</translation>
     </message>
     <message>
-        <source>Export or import, not both at once.</source>
-        <translation>Exporter ou importer, pas les deux à la fois.</translation>
-    </message>
-    <message>
-        <source>--tasks goes with --export-ics.</source>
-        <translation>--tasks va avec --export-ics.</translation>
-    </message>
-    <message>
-        <source>--all goes with --import-ics.</source>
-        <translation>--all va avec --import-ics.</translation>
-    </message>
-    <message>
-        <source>--subject goes with --export-ics or --import-ics.</source>
-        <translation>--subject va avec --export-ics ou --import-ics.</translation>
-    </message>
-    <message>
         <source>A subject transfer file (.dtxf) or a calendar (.ics) to import.</source>
         <translation>Un fichier de transfert de matière (.dtxf) ou un calendrier (.ics) à importer.</translation>
     </message>
@@ -823,10 +802,6 @@
         <translation>%1 à rendre demain</translation>
     </message>
     <message>
-        <source>%1 due in %2 days</source>
-        <translation>%1 à rendre dans %2 jours</translation>
-    </message>
-    <message>
         <source>weighting %1</source>
         <translation>poids %1</translation>
     </message>
@@ -837,10 +812,6 @@
     <message>
         <source>%1 left</source>
         <translation>encore %1</translation>
-    </message>
-    <message>
-        <source>Move the projects of &quot;%1&quot; (%2) to &quot;%3&quot;, so that they keep the subject&apos;s colour?</source>
-        <translation>Déplacer les projets de « %1 » (%2) vers « %3 », pour qu&apos;ils gardent la couleur de la matière ?</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no longer on the list: it was delivered or removed while you were editing it.</source>
@@ -925,10 +896,6 @@
     <message>
         <source>&quot;%1&quot;, colour: kept yours; the other program had %2.</source>
         <translation>« %1 », couleur : la vôtre est gardée ; l&apos;autre programme avait %2.</translation>
-    </message>
-    <message>
-        <source>%1 projects in &quot;%2&quot; had the number of another project, as happens when a copy of the file goes wrong. Each has a number of its own now: please check that none of them is on the list twice.</source>
-        <translation>%1 projets dans « %2 » avaient le numéro d&apos;un autre projet, comme il arrive quand une copie du fichier échoue. Chacun a maintenant son propre numéro : vérifiez qu&apos;aucun n&apos;apparaît deux fois dans la liste.</translation>
     </message>
     <message>
         <source>Take the store back to save here again? What that planner saved is kept, and it saves nothing more.</source>
@@ -1039,10 +1006,6 @@
         <translation>Le calendrier de %1 a changé :</translation>
     </message>
     <message>
-        <source>%1 items are older than the versions taken before and were left as they are.</source>
-        <translation>%1 éléments sont plus anciens que les versions déjà prises et sont restés tels quels.</translation>
-    </message>
-    <message>
         <source>New: %1</source>
         <translation>Nouveau : %1</translation>
     </message>
@@ -1067,16 +1030,8 @@
         <translation>%1 demain</translation>
     </message>
     <message>
-        <source>%1 in %2 days</source>
-        <translation>%1 dans %2 jours</translation>
-    </message>
-    <message>
         <source>and %1 more</source>
         <translation>et %1 de plus</translation>
-    </message>
-    <message>
-        <source>%1 deadlines need you</source>
-        <translation>%1 échéances vous attendent</translation>
     </message>
     <message>
         <source>Show the planner through Wayland even where X is at hand: in one window that holds the list, as Wayland lets no program place its windows at the screen&apos;s edge.</source>
@@ -1099,16 +1054,8 @@
         <translation>Avec --sync-account : le calendrier de tâches à synchroniser, quand le serveur en a plusieurs (sans cela, ils sont listés).</translation>
     </message>
     <message>
-        <source>--user and --calendar go with --sync-account.</source>
-        <translation>--user et --calendar vont avec --sync-account.</translation>
-    </message>
-    <message>
         <source>--sync-account needs --user.</source>
         <translation>--sync-account demande --user.</translation>
-    </message>
-    <message>
-        <source>--sync and --sync-account go with no other job and no file.</source>
-        <translation>--sync et --sync-account ne vont avec aucune autre tâche ni aucun fichier.</translation>
     </message>
     <message>
         <source>Password for %1 at %2: </source>
@@ -1195,28 +1142,12 @@
         <translation>Afficher où en est chaque matière : sa moyenne, la pondération encore en cours, son objectif et ce que le reste demande, puis terminer.</translation>
     </message>
     <message>
-        <source>--json goes with --list or --marks.</source>
-        <translation>--json va avec --list ou --marks.</translation>
-    </message>
-    <message>
-        <source>--clear goes with --mark.</source>
-        <translation>--clear va avec --mark.</translation>
-    </message>
-    <message>
-        <source>--mark and --target go with no other job.</source>
-        <translation>--mark et --target ne vont avec aucune autre tâche.</translation>
-    </message>
-    <message>
         <source>--mark NAME --clear takes nothing more.</source>
         <translation>--mark NOM --clear ne prend rien de plus.</translation>
     </message>
     <message>
         <source>Give the per cent after the name: --mark NAME PERCENT, --target SUBJECT PERCENT.</source>
         <translation>Donnez le pourcentage après le nom : --mark NOM POURCENT, --target MATIÈRE POURCENT.</translation>
-    </message>
-    <message>
-        <source>--marks goes with no other job and no file.</source>
-        <translation>--marks ne va avec aucune autre tâche ni aucun fichier.</translation>
     </message>
     <message>
         <source>the planner is running on this store: give marks and targets in its windows, or close it first</source>
@@ -1229,10 +1160,6 @@
     <message>
         <source>there is no project &quot;%1&quot;</source>
         <translation>il n’y a pas de projet « %1 »</translation>
-    </message>
-    <message>
-        <source>%1 projects are called &quot;%2&quot;; rename one in the planner first:</source>
-        <translation>%1 projets s’appellent « %2 » ; renommez-en un dans le planificateur d’abord :</translation>
     </message>
     <message>
         <source>%1: no mark</source>
@@ -1278,9 +1205,105 @@
         <source>no weighted work left</source>
         <translation>plus de travail pondéré</translation>
     </message>
-</context>
-<context>
-    <name>MainM::CalDavClient</name>
+    <message numerus="yes">
+        <source>%n project(s) in &quot;%1&quot; had the number of another project, as happens when a copy of the file goes wrong. Each has a number of its own now: please check that none of them is on the list twice.</source>
+        <translation>
+            <numerusform>%n projet dans « %1 » avait le numéro d&apos;un autre projet, comme il arrive quand une copie du fichier échoue. Il a maintenant son propre numéro : vérifiez qu&apos;il n&apos;apparaît pas deux fois dans la liste.</numerusform>
+            <numerusform>%n projets dans « %1 » avaient le numéro d&apos;un autre projet, comme il arrive quand une copie du fichier échoue. Chacun a maintenant son propre numéro : vérifiez qu&apos;aucun n&apos;apparaît deux fois dans la liste.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %n project(s), updated %1.</source>
+        <translation>
+            <numerusform>%n projet ajouté, %1 mis à jour.</numerusform>
+            <numerusform>%n projets ajoutés, %1 mis à jour.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) are older than the versions taken before and were left as they are.</source>
+        <translation>
+            <numerusform>%n élément est plus ancien que la version déjà prise et est resté tel quel.</numerusform>
+            <numerusform>%n éléments sont plus anciens que les versions déjà prises et sont restés tels quels.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n project(s) to %1</source>
+        <translation>
+            <numerusform>%n projet exporté vers %1</numerusform>
+            <numerusform>%n projets exportés vers %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2026 The Duetide team.
+License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <translation>Copyright (C) 2026 L’équipe Duetide.
+Licence GPLv3+ : GNU GPL version 3 ou ultérieure &lt;https://gnu.org/licenses/gpl.html&gt;.
+Ceci est un logiciel libre : vous pouvez le modifier et le redistribuer.
+Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.
+</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are two jobs: give one at a time.</source>
+        <translation>%1 et %2 sont deux tâches : une à la fois.</translation>
+    </message>
+    <message>
+        <source>%1 goes with %2.</source>
+        <translation>%1 va avec %2.</translation>
+    </message>
+    <message>
+        <source>--wayland goes with no job: it only says how the planner is shown.</source>
+        <translation>--wayland ne va avec aucune tâche : il dit seulement comment le planificateur s’affiche.</translation>
+    </message>
+    <message>
+        <source>%1 takes no file.</source>
+        <translation>%1 ne prend pas de fichier.</translation>
+    </message>
+    <message>
+        <source>could not write to standard output: %1</source>
+        <translation>impossible d’écrire sur la sortie standard : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n projects are called &quot;%1&quot;; rename one in the planner first:</source>
+        <translation>
+            <numerusform>%n projet s’appelle « %1 » ; renommez-le dans le planificateur d’abord :</numerusform>
+            <numerusform>%n projets s’appellent « %1 » ; renommez-en un dans le planificateur d’abord :</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Move the projects of &quot;%1&quot; (%n) to &quot;%2&quot;, so that they keep the subject&apos;s colour?</source>
+        <translation>
+            <numerusform>Déplacer le projet de « %1 » vers « %2 », pour qu&apos;il garde la couleur de la matière ?</numerusform>
+            <numerusform>Déplacer les projets de « %1 » (%n) vers « %2 », pour qu&apos;ils gardent la couleur de la matière ?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 due in %n day(s)</source>
+        <translation>
+            <numerusform>%1 à rendre dans %n jour</numerusform>
+            <numerusform>%1 à rendre dans %n jours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 in %n day(s)</source>
+        <translation>
+            <numerusform>%1 dans %n jour</numerusform>
+            <numerusform>%1 dans %n jours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n deadline(s) need(s) you</source>
+        <translation>
+            <numerusform>%n échéance vous attend</numerusform>
+            <numerusform>%n échéances vous attendent</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Duetide cannot read &quot;%1&quot;: %2. Check that the folder is there (a USB stick plugged in, a network folder reached) and that you may read the file, or put back a copy from your backup; then start Duetide again. Nothing was changed.</source>
+        <translation>Duetide ne peut pas lire « %1 » : %2. Vérifiez que le dossier est là (clé USB branchée, dossier réseau joignable) et que vous pouvez lire le fichier, ou remettez une copie de votre sauvegarde ; puis relancez Duetide. Rien n’a été modifié.</translation>
+    </message>
     <message>
         <source>the server&apos;s answer is too large</source>
         <translation>la réponse du serveur est trop grande</translation>
@@ -1294,43 +1317,29 @@
         <translation>le serveur a renvoyé la demande ailleurs trop souvent ou de façon peu sûre</translation>
     </message>
     <message>
-        <source>the server did not answer in time</source>
-        <translation>le serveur n’a pas répondu à temps</translation>
-    </message>
-    <message>
-        <source>the server could not be found</source>
-        <translation>le serveur est introuvable</translation>
-    </message>
-    <message>
-        <source>the server&apos;s certificate could not be trusted</source>
-        <translation>le certificat du serveur n’est pas digne de confiance</translation>
-    </message>
-    <message>
-        <source>the server could not be reached</source>
-        <translation>le serveur n’a pas pu être joint</translation>
-    </message>
-    <message>
         <source>the server answered %1</source>
         <translation>le serveur a répondu %1</translation>
-    </message>
-    <message>
-        <source>the server&apos;s answer could not be read</source>
-        <translation>la réponse du serveur est illisible</translation>
     </message>
     <message>
         <source>no calendars were found there</source>
         <translation>aucun calendrier n’a été trouvé là</translation>
     </message>
-</context>
-<context>
-    <name>MainM::Pass</name>
     <message>
-        <source>the server&apos;s answer could not be read</source>
-        <translation>la réponse du serveur est illisible</translation>
+        <source>there is no display to show the planner on (duetide --help lists what works without one)</source>
+        <translation>il n’y a pas d’écran où afficher le planificateur (duetide --help liste ce qui marche sans)</translation>
     </message>
     <message>
-        <source>the server answered %1</source>
-        <translation>le serveur a répondu %1</translation>
+        <source>the planner cannot be shown on this display: Qt could not open it (on a Wayland desktop without X, install qt6-wayland)</source>
+        <translation>le planificateur ne peut pas s’afficher sur cet écran : Qt n’a pas pu l’ouvrir (sur un bureau Wayland sans X, installez qt6-wayland)</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <comment>a per cent</comment>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Duetide Subject Transfer</source>
+        <translation>Transfert de matière Duetide</translation>
     </message>
 </context>
 <context>
@@ -1367,9 +1376,12 @@
         <source>Needed</source>
         <translation>Nécessaire</translation>
     </message>
-    <message>
-        <source>and %1 unweighted marks</source>
-        <translation>et %1 notes non pondérées</translation>
+    <message numerus="yes">
+        <source>and %n unweighted mark(s)</source>
+        <translation>
+            <numerusform>et %n note non pondérée</numerusform>
+            <numerusform>et %n notes non pondérées</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1569,14 +1581,6 @@
         <translation>Notes&#xa0;:</translation>
     </message>
     <message>
-        <source>%1 other deadlines that week, %2 of them heavy</source>
-        <translation>%1 autres échéances cette semaine, dont %2 lourdes</translation>
-    </message>
-    <message>
-        <source>%1 other deadlines that week</source>
-        <translation>%1 autres échéances cette semaine</translation>
-    </message>
-    <message>
         <source>not a subject yet: its strip will be grey</source>
         <translation>pas encore une matière : sa bande sera grise</translation>
     </message>
@@ -1595,6 +1599,20 @@
     <message>
         <source>A mark is a per cent from 0 to 100, such as 78.5.</source>
         <translation>Une note est un pourcentage de 0 à 100, par exemple 78,5.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n other deadline(s) that week, %1 of them heavy</source>
+        <translation>
+            <numerusform>%n autre échéance cette semaine, dont %1 lourde</numerusform>
+            <numerusform>%n autres échéances cette semaine, dont %1 lourdes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n other deadline(s) that week</source>
+        <translation>
+            <numerusform>%n autre échéance cette semaine</numerusform>
+            <numerusform>%n autres échéances cette semaine</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1729,10 +1747,6 @@
         <translation>Visible</translation>
     </message>
     <message>
-        <source>Delete &quot;%1&quot;? %2 of its projects stay on the list, but lose their colour.</source>
-        <translation>Supprimer « %1 » ? %2 de ses projets restent dans la liste, mais perdent leur couleur.</translation>
-    </message>
-    <message>
         <source>Delete &quot;%1&quot;?</source>
         <translation>Supprimer « %1 » ?</translation>
     </message>
@@ -1745,12 +1759,19 @@
         <translation>Pas encore de note pondérée</translation>
     </message>
     <message>
-        <source>, %1 % open</source>
-        <translation>, %1 % en cours</translation>
-    </message>
-    <message>
         <source>; target %1: %2</source>
         <translation> ; objectif %1 : %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete &quot;%1&quot;? %n of its projects stay on the list, but lose their colour.</source>
+        <translation>
+            <numerusform>Supprimer « %1 » ? Son projet (%n) reste dans la liste, mais perd sa couleur.</numerusform>
+            <numerusform>Supprimer « %1 » ? %n de ses projets restent dans la liste, mais perdent leur couleur.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, %1 open</source>
+        <translation>, %1 en cours</translation>
     </message>
 </context>
 <context>
@@ -1788,7 +1809,7 @@
     </message>
     <message>
         <source>Stop syncing</source>
-        <translation>Arrêter la synchronisation</translation>
+        <translation>Arrêter la synchro</translation>
     </message>
     <message>
         <source>Take the server&apos;s</source>
@@ -1824,7 +1845,7 @@
     </message>
     <message>
         <source>New tasks&apos; subject</source>
-        <translation>Matière des nouvelles tâches</translation>
+        <translation>Matière par défaut</translation>
     </message>
     <message>
         <source>Changed on both sides (yours was kept):</source>
@@ -1948,10 +1969,6 @@
         <translation>% ou plus</translation>
     </message>
     <message>
-        <source>Week of %1: %2 deadlines, %3 of them heavy%4</source>
-        <translation>Semaine du %1 : %2 échéances, dont %3 lourdes%4</translation>
-    </message>
-    <message>
         <source> (a clash)</source>
         <translation> (un conflit)</translation>
     </message>
@@ -1970,6 +1987,13 @@
     <message>
         <source>Duetide could not write &quot;%1&quot;.</source>
         <translation>Duetide n&apos;a pas pu écrire « %1 ».</translation>
+    </message>
+    <message numerus="yes">
+        <source>Week of %1: %n deadline(s), %2 of them heavy%3</source>
+        <translation>
+            <numerusform>Semaine du %1 : %n échéance, dont %2 lourde%3</numerusform>
+            <numerusform>Semaine du %1 : %n échéances, dont %2 lourdes%3</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "App.h"
 
+#include "app/Languages.h"
 #include "list/DisplayList.h"
 #include "model/Tables.h"
 #include "platform/Dialogs.h"
@@ -14,9 +15,7 @@
 #include <QFont>
 #include <QIcon>
 #include <QKeyEvent>
-#include <QLibraryInfo>
 #include <QLocale>
-#include <QTranslator>
 
 App::App(int& argc, char** argv)
     : QApplication(argc, argv)
@@ -32,16 +31,7 @@ App::App(int& argc, char** argv)
         icon.addFile(QStringLiteral(":/icons/icon-%1.png").arg(size), QSize(size, size));
     setWindowIcon(icon);
 
-    // The user's language, for the planner's texts and Qt's own (the
-    // standard buttons), before any window is made.
-    auto* qtTexts = new QTranslator(this);
-    if (qtTexts->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        installTranslator(qtTexts);
-    auto* ownTexts = new QTranslator(this);
-    if (ownTexts->load(QLocale(), QStringLiteral("duetide"), QStringLiteral("_"),
-                       QStringLiteral(":/i18n")))
-        installTranslator(ownTexts);
+    MainM::UseUsersLanguage(*this);
 
     // Every window is laid out in fixed pixels; a fixed font keeps the texts
     // inside their boxes on every desktop.

@@ -2,6 +2,7 @@
 #include "StartUp.h"
 
 #include "InstanceChannel.h"
+#include "calendar/CalendarFetch.h"
 #include "calendar/CalendarImport.h"
 #include "calendar/Calendars.h"
 #include "calendar/ImportCalendarF.h"
@@ -9,6 +10,7 @@
 #include "list/DisplayList.h"
 #include "marks/Marks.h"
 #include "model/Tables.h"
+#include "model/Tr.h"
 #include "platform/Dialogs.h"
 #include "platform/Host.h"
 #include "reminders/ReminderClock.h"
@@ -28,7 +30,6 @@
 #include "windows/MenuButF.h"
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -41,11 +42,6 @@ namespace MainM {
 namespace {
 
 using platform::FolderItem;
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("MainM", text);
-}
 
 const QString CompanyFolderName = QStringLiteral("Ferrowind");
 const QString StoreFolderName = QStringLiteral("Duetide");
@@ -242,7 +238,7 @@ QString Carry(const PlannerMessage& message)
     MenuButF::Get()->BringForward();
     if (message.command == ImportCommand && !message.arguments.isEmpty()) {
         const QString file = message.arguments.constFirst();
-        if (file.endsWith(QLatin1String(".ics"), Qt::CaseInsensitive)) {
+        if (IsWebAddress(file) || file.endsWith(QLatin1String(".ics"), Qt::CaseInsensitive)) {
             ImportCalendarF window;
             window.ReadSource(file);
             window.exec();
@@ -325,10 +321,10 @@ void TellRenumbered(int projects)
 {
     SaveProjects();
     platform::ShowNotice(
-        tr("%1 projects in \"%2\" had the number of another project, as happens when a copy of "
-           "the file goes wrong. Each has a number of its own now: please check that none of "
-           "them is on the list twice.")
-            .arg(projects)
+        tr("%n project(s) in \"%1\" had the number of another project, as happens when a copy "
+           "of the file goes wrong. Each has a number of its own now: please check that none "
+           "of them is on the list twice.",
+           nullptr, projects)
             .arg(QDir::toNativeSeparators(DataFilePath(QStringLiteral("Projects.txt")))));
 }
 

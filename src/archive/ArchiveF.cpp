@@ -81,10 +81,9 @@ void ArchiveF::FilterTxt_TextChange()
             continue;
         const std::optional<MainM::Tenths> mark = MainM::MarkOf(project.ID);
         auto* row = new QTreeWidgetItem(
-            ProjectsList,
-            {MainM::ExpandStr(project.PName), MainM::ExpandStr(project.Subject),
-             MainM::CDate(project.DueDate), MainM::ResolveWeighting(project.Weighting).trimmed(),
-             mark ? MainM::MarkText(*mark) : QString()});
+            ProjectsList, {MainM::ExpandStr(project.PName), MainM::ExpandStr(project.Subject),
+                           MainM::CDate(project.DueDate), MainM::WeightingText(project.Weighting),
+                           mark ? MainM::MarkText(*mark) : QString()});
         row->setData(0, Qt::UserRole, qulonglong(i));
     }
     RestoreBut->setEnabled(false);

@@ -3,13 +3,13 @@
 
 #include "CalendarFields.h"
 #include "IcalComponent.h"
+#include "model/Tr.h"
 
 #include "marks/Marks.h"
 #include "model/DayNumbers.h"
 #include "model/StoredText.h"
 #include "model/Tables.h"
 
-#include <QCoreApplication>
 #include <QLocale>
 
 #include <cstdlib>
@@ -18,11 +18,6 @@
 namespace MainM {
 
 namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("MainM", text);
-}
 
 void Add(icalcomponent* component, icalproperty* property)
 {

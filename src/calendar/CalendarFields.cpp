@@ -2,21 +2,12 @@
 #include "CalendarFields.h"
 
 #include "model/StoredText.h"
+#include "model/Tr.h"
 #include "model/Wording.h"
 
-#include <QCoreApplication>
 #include <QStringList>
 
 namespace MainM {
-
-namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("MainM", text);
-}
-
-} // namespace
 
 QString WriteDescription(const ProjectDef& project)
 {

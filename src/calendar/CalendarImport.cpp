@@ -4,8 +4,8 @@
 #include "CalendarFields.h"
 #include "IcalComponent.h"
 #include "model/Records.h"
+#include "model/Tr.h"
 
-#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDeadlineTimer>
@@ -21,11 +21,6 @@
 namespace MainM {
 
 namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("MainM", text);
-}
 
 // Repeating items are followed this many occurrences at most, in all, and
 // for no longer than the calendar's time: a daily rule from long ago still

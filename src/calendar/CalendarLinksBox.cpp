@@ -3,15 +3,28 @@
 
 #include "CalendarFetch.h"
 #include "Calendars.h"
+#include "model/DayNumbers.h"
 #include "model/StoredText.h"
-#include "widgets/Controls.h"
-
 #include "platform/Dialogs.h"
+#include "widgets/Controls.h"
 
 #include <QDir>
 #include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
+
+namespace {
+
+// In the dates' style of the calendar windows, which show due dates as the
+// planner stores them: 13-Dec-2026 16:05.
+QString ShownMoment(const QDateTime& moment)
+{
+    const QDateTime local = moment.toLocalTime();
+    return MainM::CDate(MainM::DayNumberOf(local.date())) + u' '
+           + QLocale().toString(local.time(), QLocale::ShortFormat);
+}
+
+} // namespace
 
 CalendarLinksBox::CalendarLinksBox(QWidget* parent, const QRect& geometry)
     : QWidget(parent)
@@ -45,9 +58,7 @@ void CalendarLinksBox::Refresh()
         if (!kept)
             text += u' '
                     + (link.lastRead.isValid()
-                           ? tr("(last read %1)")
-                                 .arg(QLocale().toString(link.lastRead.toLocalTime(),
-                                                         QLocale::ShortFormat))
+                           ? tr("(last read %1)").arg(ShownMoment(link.lastRead))
                            : tr("(not read yet)"));
         auto* item = new QListWidgetItem(text, LinksList);
         item->setToolTip(link.lastProblem.isEmpty() ? text : text + u'\n' + link.lastProblem);

@@ -7,6 +7,7 @@
 #include "model/DayNumbers.h"
 #include "model/StoredText.h"
 #include "model/Tables.h"
+#include "model/Tr.h"
 #include "platform/Clock.h"
 #include "store/CalendarFiles.h"
 #include "store/MarksFile.h"
@@ -20,18 +21,12 @@
 #include <QSet>
 #include <QtConcurrent>
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QScopeGuard>
 
 namespace MainM {
 
 namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("MainM", text);
-}
 
 // Runs `work` on another thread and waits for it with the event loop
 // turning, so that the windows answer meanwhile.

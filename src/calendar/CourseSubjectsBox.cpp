@@ -12,7 +12,7 @@
 
 CourseSubjectsBox::CourseSubjectsBox(QWidget* parent, const QRect& geometry)
     : QWidget(parent)
-    , CourseCmb(Placed(new QComboBox(this), "CourseCmb", {60, 0, 230, 24}))
+    , CourseCmb(Placed(new QComboBox(this), "CourseCmb", {60, 0, 222, 24}))
     , CourseSubjectCmb(
           Placed(new QComboBox(this), "CourseSubjectCmb", {352, 0, geometry.width() - 352, 24}))
     , m_choices(MainM::CourseSubjects)
@@ -20,7 +20,7 @@ CourseSubjectsBox::CourseSubjectsBox(QWidget* parent, const QRect& geometry)
     setObjectName(QStringLiteral("CoursesBox"));
     setGeometry(geometry);
     Placed(new QLabel(tr("Course:"), this), "CourseLbl", {0, 0, 58, 24});
-    Placed(new QLabel(tr("goes in:"), this), "CourseSubjectLbl", {296, 0, 54, 24});
+    Placed(new QLabel(tr("goes in:"), this), "CourseSubjectLbl", {286, 0, 64, 24});
     CourseSubjectCmb->setEditable(true);
     CourseSubjectCmb->setInsertPolicy(QComboBox::NoInsert);
     CourseSubjectCmb->lineEdit()->setPlaceholderText(tr("a subject named by the code"));

@@ -276,8 +276,8 @@ void ImportCalendarF::ItemsList_Change()
     NewSubjectsLbl->setText(
         made.isEmpty() ? QString() : tr("New subjects: %1").arg(shown.join(QStringLiteral(", "))));
     if (!m_plan.candidates.empty())
-        ShowStatus(tr("%1 items in the calendar, %2 ticked to import.")
-                       .arg(m_plan.candidates.size())
+        ShowStatus(tr("%n item(s) in the calendar, %1 ticked to import.", nullptr,
+                      int(m_plan.candidates.size()))
                        .arg(ticked),
                    false);
     ImportBut->setEnabled(ticked > 0 || (SubscribeChk->isEnabled() && !m_plan.candidates.empty()));

@@ -5,8 +5,8 @@
 #include "model/DayNumbers.h"
 #include "model/StoredText.h"
 #include "model/Tables.h"
+#include "model/Tr.h"
 
-#include <QCoreApplication>
 #include <QLocale>
 
 #include <algorithm>
@@ -14,11 +14,6 @@
 namespace MainM {
 
 namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("MainM", text);
-}
 
 // The item's fields as the planner stores them.
 struct StoredFields
@@ -464,7 +459,8 @@ ImportOutcome ApplyImport(const ImportPlan& plan)
 
 QString ImportSummary(const ImportOutcome& outcome)
 {
-    QString summary = tr("Added %1 projects, updated %2.").arg(outcome.added).arg(outcome.updated);
+    QString summary =
+        tr("Added %n project(s), updated %1.", nullptr, outcome.added).arg(outcome.updated);
     if (!outcome.newSubjects.isEmpty())
         summary +=
             u' ' + tr("New subjects: %1.").arg(outcome.newSubjects.join(QStringLiteral(", ")));
@@ -478,9 +474,9 @@ QString ImportSummary(const ImportOutcome& outcome)
             + tr("No longer in the calendar: %1.").arg(outcome.vanished.join(QStringLiteral(", ")));
     if (outcome.older > 0)
         summary += u' '
-                   + tr("%1 items are older than the versions taken before and were left as "
-                        "they are.")
-                         .arg(outcome.older);
+                   + tr("%n item(s) are older than the versions taken before and were left as "
+                        "they are.",
+                        nullptr, outcome.older);
     return summary;
 }
 

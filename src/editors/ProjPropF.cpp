@@ -219,10 +219,10 @@ void ProjPropF::ShowCrowd()
     ClashLbl->setVisible(crowd.clash && !DateErrorLbl->isVisible());
     if (crowd.clash)
         qobject_cast<QLabel*>(ClashLbl)->setText(
-            crowd.heavyOthers > 0 ? tr("%1 other deadlines that week, %2 of them heavy")
-                                        .arg(crowd.others)
-                                        .arg(crowd.heavyOthers)
-                                  : tr("%1 other deadlines that week").arg(crowd.others));
+            crowd.heavyOthers > 0
+                ? tr("%n other deadline(s) that week, %1 of them heavy", nullptr, crowd.others)
+                      .arg(crowd.heavyOthers)
+                : tr("%n other deadline(s) that week", nullptr, crowd.others));
 }
 
 void ProjPropF::ShowDateError(bool shown)

@@ -5,22 +5,16 @@
 #include "model/CalendarRecords.h"
 #include "model/StoredText.h"
 #include "model/Tables.h"
+#include "model/Tr.h"
 #include "platform/Dialogs.h"
 #include "store/CalendarFiles.h"
 #include "store/ProjectsFile.h"
-
-#include <QCoreApplication>
 
 #include <algorithm>
 
 namespace MainM {
 
 namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("MainM", text);
-}
 
 bool SetClass(qint16 id, qint16 classV)
 {

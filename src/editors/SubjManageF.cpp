@@ -10,6 +10,7 @@
 #include "marks/Marks.h"
 #include "model/StoredText.h"
 #include "model/Tables.h"
+#include "model/Wording.h"
 #include "platform/Dialogs.h"
 #include "store/SubjectsFile.h"
 #include "store/ViewFile.h"
@@ -93,7 +94,7 @@ QString SubjManageF::StandingText(const QString& subject)
                 ? tr("Marks average %1")
                       .arg(MainM::MarkText(MainM::Tenths(qRound(*standing.average * 10))))
                 : tr("No weighted marks yet");
-        text += tr(", %1 % open").arg(standing.open);
+        text += tr(", %1 open").arg(MainM::PercentText(standing.open));
         if (standing.target)
             text += tr("; target %1: %2")
                         .arg(MainM::MarkText(*standing.target), MainM::NeededText(standing));
@@ -139,9 +140,9 @@ void SubjManageF::DelBut_Action()
     const size_t projects = MainM::ProjectsOf(name).size();
     const QString question =
         projects > 0
-            ? tr("Delete \"%1\"? %2 of its projects stay on the list, but lose their colour.")
+            ? tr("Delete \"%1\"? %n of its projects stay on the list, but lose their colour.",
+                 nullptr, int(projects))
                   .arg(MainM::ExpandStr(name))
-                  .arg(projects)
             : tr("Delete \"%1\"?").arg(MainM::ExpandStr(name));
     if (!platform::AskYesNo(question))
         return;

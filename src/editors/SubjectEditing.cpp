@@ -5,11 +5,11 @@
 #include "marks/Marks.h"
 #include "model/StoredText.h"
 #include "model/Tables.h"
+#include "model/Tr.h"
 #include "platform/Dialogs.h"
 #include "store/MarksFile.h"
 #include "store/ProjectsFile.h"
 
-#include <QCoreApplication>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -17,11 +17,6 @@
 namespace MainM {
 
 namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("MainM", text);
-}
 
 enum class ProjectsGo { NotAsked, Along, Stay, Cancelled };
 
@@ -34,10 +29,10 @@ ProjectsGo AskWhereProjectsGo(const QString& before, const QString& after)
     if (projects.empty())
         return ProjectsGo::NotAsked;
     switch (platform::AskChoice(
-        tr("Move the projects of \"%1\" (%2) to \"%3\", so that they keep the subject's "
-           "colour?")
+        tr("Move the projects of \"%1\" (%n) to \"%2\", so that they keep the subject's "
+           "colour?",
+           nullptr, int(projects.size()))
                 .arg(ExpandStr(before))
-                .arg(projects.size())
                 .arg(ExpandStr(after))
             + u'\n' + tr("Left under \"%1\", their strips turn grey.").arg(ExpandStr(before)),
         {tr("Move Them"), tr("Leave Them"), tr("Cancel")})) {

@@ -4,8 +4,9 @@
 #include "model/MarkRecords.h"
 #include "model/StoredText.h"
 #include "model/Tables.h"
+#include "model/Tr.h"
+#include "model/Wording.h"
 
-#include <QCoreApplication>
 #include <QHash>
 #include <QLocale>
 #include <QSet>
@@ -13,11 +14,6 @@
 namespace MainM {
 
 namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("MainM", text);
-}
 
 bool Same(const QString& a, const QString& b)
 {
@@ -154,9 +150,7 @@ std::optional<Tenths> ReadMark(const QString& text)
 
 QString MarkText(Tenths mark)
 {
-    const QLocale locale;
-    return (mark % 10 == 0 ? locale.toString(mark / 10) : locale.toString(mark / 10.0, 'f', 1))
-           + QStringLiteral(" %");
+    return PercentText(mark / 10.0, mark % 10 == 0 ? 0 : 1);
 }
 
 QString NeededText(const Standing& standing)
@@ -173,7 +167,7 @@ QString NeededText(const Standing& standing)
     case NeededKind::Mark:
         break;
     }
-    return QLocale().toString(standing.needed, 'f', 1) + QStringLiteral(" %");
+    return PercentText(standing.needed, 1);
 }
 
 } // namespace MainM

@@ -5,6 +5,7 @@
 
 #include "archive/Archive.h"
 #include "model/StoredText.h"
+#include "model/Wording.h"
 #include "store/MarksFile.h"
 #include "widgets/Controls.h"
 
@@ -76,11 +77,10 @@ void MarksF::Refresh()
             standing.average ? MarkText(Tenths(qRound(*standing.average * 10))) : QString();
         if (standing.unweightedMarks > 0)
             average += (average.isEmpty() ? QString() : QStringLiteral(" "))
-                       + tr("and %1 unweighted marks").arg(standing.unweightedMarks);
+                       + tr("and %n unweighted mark(s)", nullptr, standing.unweightedMarks);
         StandingTbl->setItem(row, SubjectCol, Cell(subject));
         StandingTbl->setItem(row, AverageCol, Cell(average));
-        StandingTbl->setItem(row, OpenCol,
-                             Cell(QString::number(standing.open) + QStringLiteral(" %")));
+        StandingTbl->setItem(row, OpenCol, Cell(PercentText(standing.open)));
         StandingTbl->setItem(row, TargetCol,
                              Cell(standing.target ? MarkText(*standing.target) : QString(), true));
         StandingTbl->setItem(row, NeededCol, Cell(NeededText(standing)));

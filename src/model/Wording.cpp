@@ -3,21 +3,13 @@
 
 #include "Records.h"
 #include "Tables.h"
+#include "model/Tr.h"
 
-#include <QCoreApplication>
+#include <QLocale>
 
 #include <cstdlib>
 
 namespace MainM {
-
-namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("MainM", text);
-}
-
-} // namespace
 
 QString ResolveDays(qint16 days)
 {
@@ -43,13 +35,22 @@ QString ResolveWeighting(qint32 weighting)
     return QStringLiteral("?");
 }
 
+QString PercentText(double value, int decimals)
+{
+    return tr("%1%", "a per cent").arg(QLocale().toString(value, 'f', decimals));
+}
+
+QString WeightingText(qint32 weighting)
+{
+    return weighting >= 0 ? PercentText(weighting) : ResolveWeighting(weighting);
+}
+
 QString ClassName(qint16 classV)
 {
-    static const char* const names[] = {QT_TRANSLATE_NOOP("MainM", "Normal"),
-                                        QT_TRANSLATE_NOOP("MainM", "Important"),
-                                        QT_TRANSLATE_NOOP("MainM", "Urgent"),
-                                        QT_TRANSLATE_NOOP("MainM", "Complete"),
-                                        QT_TRANSLATE_NOOP("MainM", "Delivered")};
+    static const char* const names[] = {
+        QT_TRANSLATE_NOOP("MainM", "Normal"), QT_TRANSLATE_NOOP("MainM", "Important"),
+        QT_TRANSLATE_NOOP("MainM", "Urgent"), QT_TRANSLATE_NOOP("MainM", "Complete"),
+        QT_TRANSLATE_NOOP("MainM", "Delivered")};
     return classV >= 0 && classV <= ClassDelivered
                ? QCoreApplication::translate("MainM", names[classV])
                : QString();

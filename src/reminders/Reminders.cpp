@@ -3,9 +3,9 @@
 
 #include "model/StoredText.h"
 #include "model/Tables.h"
+#include "model/Tr.h"
 #include "model/Wording.h"
 
-#include <QCoreApplication>
 #include <QSet>
 #include <QStringList>
 
@@ -17,11 +17,6 @@ namespace MainM {
 ReminderSettings Reminding;
 
 namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("MainM", text);
-}
 
 const char* const KindNames[] = {"ahead", "soon", "today", "overdue"};
 
@@ -55,13 +50,13 @@ QString Title(const ProjectDef& project, ReminderKind kind, qint32 daysLeft)
         break;
     }
     return daysLeft == 1 ? tr("%1 due tomorrow").arg(name)
-                         : tr("%1 due in %2 days").arg(name).arg(daysLeft);
+                         : tr("%1 due in %n day(s)", nullptr, daysLeft).arg(name);
 }
 
 QString Body(const ProjectDef& project, qint32 daysLeft)
 {
     QStringList parts{ExpandStr(project.Subject)};
-    const QString weighting = ResolveWeighting(project.Weighting).trimmed();
+    const QString weighting = WeightingText(project.Weighting);
     if (!weighting.isEmpty())
         parts << tr("weighting %1").arg(weighting);
     parts << (daysLeft < 0 ? tr("%1 late").arg(ResolveDays(qint16(-daysLeft)).trimmed())
@@ -82,7 +77,7 @@ QString Brief(const ProjectDef& project, ReminderKind kind, qint32 daysLeft)
         break;
     }
     return daysLeft == 1 ? tr("%1 tomorrow").arg(name)
-                         : tr("%1 in %2 days").arg(name).arg(daysLeft);
+                         : tr("%1 in %n day(s)", nullptr, daysLeft).arg(name);
 }
 
 // A summary names this many; the rest are counted.
@@ -100,7 +95,7 @@ ReminderSummary SummaryOf(std::vector<Reminder> reminders)
     QString body = named.join(QStringLiteral(", "));
     if (reminders.size() > NamedInSummary)
         body += u' ' + tr("and %1 more").arg(reminders.size() - NamedInSummary);
-    return {tr("%1 deadlines need you").arg(reminders.size()), body};
+    return {tr("%n deadline(s) need(s) you", nullptr, int(reminders.size())), body};
 }
 
 std::vector<Reminder> DueReminders(qint32 today, const ReminderSettings& settings,

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SafeRead.h"
 
-#include <QCoreApplication>
+#include "model/Tr.h"
+
 #include <QFile>
 #include <QLocale>
 
@@ -14,11 +15,6 @@
 namespace MainM {
 
 namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("MainM", text);
-}
 
 FileReading Failed(const QString& reason, bool missing = false)
 {

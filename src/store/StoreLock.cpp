@@ -2,6 +2,7 @@
 #include "StoreLock.h"
 
 #include "SafeRead.h"
+#include "model/Tr.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -32,11 +33,6 @@ struct Held
     bool commandLine = false;
 };
 std::optional<Held> held;
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("MainM", text);
-}
 
 QByteArray Encoded(const QString& path)
 {

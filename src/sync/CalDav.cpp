@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CalDav.h"
 
+#include "model/Tr.h"
+
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QHostAddress>
@@ -17,11 +19,6 @@ constexpr int MaxRedirects = 5;
 constexpr int SilenceSeconds = 30;
 // A listing of a few thousand tasks with their texts is well under this.
 constexpr qint64 MaxAnswer = 32 * 1024 * 1024;
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("MainM", text);
-}
 
 // One <response> of a multistatus answer: its href, its own status (a
 // removed resource in a sync report) and the properties found (200).
@@ -249,10 +246,10 @@ DavAnswer CalDavClient::Request(const QByteArray& verb, const QUrl& address, con
         const QNetworkReply::NetworkError error = reply->error();
         reply->deleteLater();
         if (tooLarge || received.size() > MaxAnswer)
-            return {answer.status, {}, {}, tr("the server's answer is too large")};
+            return {answer.status, {}, {}, MainM::tr("the server's answer is too large")};
         if (answer.status == 401) {
             m_refused = true;
-            answer.error = tr("the server did not accept the user name and password");
+            answer.error = MainM::tr("the server did not accept the user name and password");
             return answer;
         }
         const bool redirect = answer.status == 301 || answer.status == 302 || answer.status == 303
@@ -263,7 +260,7 @@ DavAnswer CalDavClient::Request(const QByteArray& verb, const QUrl& address, con
                 return {answer.status,
                         {},
                         {},
-                        tr("the server sent the request elsewhere too often or unsafely")};
+                        MainM::tr("the server sent the request elsewhere too often or unsafely")};
             url = location;
             continue;
         }
@@ -272,20 +269,20 @@ DavAnswer CalDavClient::Request(const QByteArray& verb, const QUrl& address, con
             switch (error) {
             case QNetworkReply::OperationCanceledError:
             case QNetworkReply::TimeoutError:
-                answer.error = tr("the server did not answer in time");
+                answer.error = MainM::tr("the server did not answer in time");
                 break;
             case QNetworkReply::HostNotFoundError:
-                answer.error = tr("the server could not be found");
+                answer.error = MainM::tr("the server could not be found");
                 break;
             case QNetworkReply::SslHandshakeFailedError:
-                answer.error = tr("the server's certificate could not be trusted");
+                answer.error = MainM::tr("the server's certificate could not be trusted");
                 break;
             default:
-                answer.error = tr("the server could not be reached");
+                answer.error = MainM::tr("the server could not be reached");
             }
         } else if (answer.status >= 400) {
             // Qt's own text repeats the whole address; the status says it.
-            answer.error = tr("the server answered %1").arg(answer.status);
+            answer.error = MainM::tr("the server answered %1").arg(answer.status);
         }
         return answer;
     }
@@ -299,13 +296,13 @@ std::optional<QList<TaskCalendar>> CalDavClient::FindTaskCalendars(const QUrl& s
                                            bool* isCalendar) -> std::optional<QList<TaskCalendar>> {
         const DavAnswer answer = Request("PROPFIND", home, PropfindCollections, {}, 1);
         if (!answer.Ok()) {
-            *error = answer.error.isEmpty() ? tr("the server answered %1").arg(answer.status)
+            *error = answer.error.isEmpty() ? MainM::tr("the server answered %1").arg(answer.status)
                                             : answer.error;
             return std::nullopt;
         }
         const Multistatus listing = ReadMultistatus(answer.body);
         if (!listing.read) {
-            *error = tr("the server's answer could not be read");
+            *error = MainM::tr("the server's answer could not be read");
             return std::nullopt;
         }
         QList<TaskCalendar> found;
@@ -360,7 +357,7 @@ std::optional<QList<TaskCalendar>> CalDavClient::FindTaskCalendars(const QUrl& s
             break;
     }
     if (principal.isEmpty()) {
-        *error = tr("no calendars were found there");
+        *error = MainM::tr("no calendars were found there");
         return std::nullopt;
     }
     const QUrl principalUrl = Resolved(server, principal);
@@ -372,7 +369,7 @@ std::optional<QList<TaskCalendar>> CalDavClient::FindTaskCalendars(const QUrl& s
                 home.isEmpty() ? response.props.value(QStringLiteral("calendar-home-set")) : home;
     }
     if (home.isEmpty()) {
-        *error = tr("no calendars were found there");
+        *error = MainM::tr("no calendars were found there");
         return std::nullopt;
     }
     bool homeIsCalendar = false;
@@ -383,13 +380,13 @@ std::optional<QList<DavResource>> CalDavClient::List(const QUrl& collection, QSt
 {
     const DavAnswer answer = Request("PROPFIND", collection, PropfindEtags, {}, 1);
     if (!answer.Ok()) {
-        *error =
-            answer.error.isEmpty() ? tr("the server answered %1").arg(answer.status) : answer.error;
+        *error = answer.error.isEmpty() ? MainM::tr("the server answered %1").arg(answer.status)
+                                        : answer.error;
         return std::nullopt;
     }
     const Multistatus listing = ReadMultistatus(answer.body);
     if (!listing.read) {
-        *error = tr("the server's answer could not be read");
+        *error = MainM::tr("the server's answer could not be read");
         return std::nullopt;
     }
     QList<DavResource> resources;
@@ -424,14 +421,14 @@ std::optional<DavChanges> CalDavClient::Changes(const QUrl& collection, const QS
         || (answer.status >= 400 && token.isEmpty() && !m_refused))
         return std::nullopt; // no sync offered: list instead
     if (!answer.Ok()) {
-        *error =
-            answer.error.isEmpty() ? tr("the server answered %1").arg(answer.status) : answer.error;
+        *error = answer.error.isEmpty() ? MainM::tr("the server answered %1").arg(answer.status)
+                                        : answer.error;
         changes.tokenRefused = false;
         return DavChanges{{}, {}, {}, false};
     }
     const Multistatus report = ReadMultistatus(answer.body);
     if (!report.read || report.syncToken.isEmpty()) {
-        *error = tr("the server's answer could not be read");
+        *error = MainM::tr("the server's answer could not be read");
         return DavChanges{};
     }
     for (const DavResponse& response : report.responses) {
@@ -464,8 +461,8 @@ CalDavClient::Fetch(const QUrl& collection, const QStringList& hrefs, QString* e
         const Multistatus report = answer.Ok() ? ReadMultistatus(answer.body) : Multistatus();
         if (!answer.Ok() || !report.read) {
             *error = !answer.error.isEmpty() ? answer.error
-                     : answer.Ok()           ? tr("the server's answer could not be read")
-                                             : tr("the server answered %1").arg(answer.status);
+                     : answer.Ok()           ? MainM::tr("the server's answer could not be read")
+                                   : MainM::tr("the server answered %1").arg(answer.status);
             return std::nullopt;
         }
         for (const DavResponse& response : report.responses) {

@@ -37,15 +37,15 @@ SyncF* SyncF::Show()
 
 SyncF::SyncF()
     : Dialog(tr("Sync"), {520, 430}, CloseBox::Shown)
-    , ServerTxt(Placed(new QLineEdit(this), "ServerTxt", {130, 56, 380, 22}))
-    , UserTxt(Placed(new QLineEdit(this), "UserTxt", {130, 84, 180, 22}))
-    , PasswordTxt(Placed(new QLineEdit(this), "PasswordTxt", {130, 112, 180, 22}))
-    , FindBut(Placed(new QPushButton(tr("Find calendars"), this), "FindBut", {320, 111, 190, 24}))
-    , CalendarCmb(Placed(new QComboBox(this), "CalendarCmb", {130, 142, 380, 22}))
-    , SubjectCmb(Placed(new QComboBox(this), "SubjectCmb", {130, 170, 180, 22}))
+    , ServerTxt(Placed(new QLineEdit(this), "ServerTxt", {174, 56, 336, 22}))
+    , UserTxt(Placed(new QLineEdit(this), "UserTxt", {174, 84, 180, 22}))
+    , PasswordTxt(Placed(new QLineEdit(this), "PasswordTxt", {174, 112, 180, 22}))
+    , FindBut(Placed(new QPushButton(tr("Find calendars"), this), "FindBut", {364, 111, 146, 24}))
+    , CalendarCmb(Placed(new QComboBox(this), "CalendarCmb", {174, 142, 336, 22}))
+    , SubjectCmb(Placed(new QComboBox(this), "SubjectCmb", {174, 170, 180, 22}))
     , UseBut(Placed(new QPushButton(tr("Sync with this calendar"), this), "UseBut",
-                    {130, 200, 180, 24}))
-    , StopBut(Placed(new QPushButton(tr("Stop syncing"), this), "StopBut", {320, 200, 190, 24}))
+                    {174, 200, 196, 24}))
+    , StopBut(Placed(new QPushButton(tr("Stop syncing"), this), "StopBut", {380, 200, 130, 24}))
     , StatusLbl(AddLabel("StatusLbl", {}, {10, 232, 500, 36}))
     , ConflictList(Placed(new QListWidget(this), "ConflictList", {10, 292, 500, 92}))
     , TheirsBut(
@@ -62,11 +62,11 @@ SyncF::SyncF()
            "calendar, and what you tick there is Complete here."),
         {10, 8, 500, 44});
     intro->setWordWrap(true);
-    AddLabel("ServerLbl", tr("Server"), {10, 56, 116, 22});
-    AddLabel("UserLbl", tr("User name"), {10, 84, 116, 22});
-    AddLabel("PasswordLbl", tr("Password"), {10, 112, 116, 22});
-    AddLabel("CalendarLbl", tr("Task calendar"), {10, 142, 116, 22});
-    AddLabel("SubjectLbl", tr("New tasks' subject"), {10, 170, 116, 22});
+    AddLabel("ServerLbl", tr("Server"), {10, 56, 160, 22});
+    AddLabel("UserLbl", tr("User name"), {10, 84, 160, 22});
+    AddLabel("PasswordLbl", tr("Password"), {10, 112, 160, 22});
+    AddLabel("CalendarLbl", tr("Task calendar"), {10, 142, 160, 22});
+    AddLabel("SubjectLbl", tr("New tasks' subject"), {10, 170, 160, 22});
     AddLabel("ConflictLbl", tr("Changed on both sides (yours was kept):"), {10, 272, 500, 18});
     ServerTxt->setPlaceholderText(QStringLiteral("https://cloud.example.edu/"));
     PasswordTxt->setEchoMode(QLineEdit::Password);

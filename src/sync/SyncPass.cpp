@@ -3,12 +3,12 @@
 
 #include "CalDav.h"
 #include "TaskItem.h"
+#include "model/Tr.h"
 
 #include "calendar/CalendarExport.h"
 #include "model/DayNumbers.h"
 #include "model/Records.h"
 
-#include <QCoreApplication>
 #include <QHash>
 #include <QUrl>
 
@@ -17,11 +17,6 @@
 namespace MainM {
 
 namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("MainM", text);
-}
 
 // Hrefs come percent-encoded in one answer and not in the next.
 QString KeyOf(const QUrl& collection, const QString& href)
@@ -58,7 +53,7 @@ struct Pass
 
     QString Fail(const QString& error)
     {
-        return error.isEmpty() ? tr("the server's answer could not be read") : error;
+        return error.isEmpty() ? MainM::tr("the server's answer could not be read") : error;
     }
 
     // Writes a task; the new version, or nothing when the server had
@@ -86,7 +81,7 @@ struct Pass
         return {false,
                 false,
                 {},
-                answer.error.isEmpty() ? tr("the server answered %1").arg(answer.status)
+                answer.error.isEmpty() ? MainM::tr("the server answered %1").arg(answer.status)
                                        : answer.error};
     }
 
@@ -96,7 +91,7 @@ struct Pass
             client.Request("DELETE", collection.resolved(QUrl(href)), {}, {{"If-Match", etag}});
         if (answer.Ok() || answer.status == 404 || answer.status == 410 || answer.status == 412)
             return {};
-        return answer.error.isEmpty() ? tr("the server answered %1").arg(answer.status)
+        return answer.error.isEmpty() ? MainM::tr("the server answered %1").arg(answer.status)
                                       : answer.error;
     }
 };

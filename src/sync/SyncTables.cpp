@@ -6,6 +6,7 @@
 #include "model/StoredText.h"
 #include "model/SyncRecords.h"
 #include "model/Tables.h"
+#include "model/Tr.h"
 #include "model/Wording.h"
 #include "store/ProjectsFile.h"
 #include "store/StoreIdentity.h"
@@ -13,7 +14,6 @@
 #include "store/SyncFiles.h"
 
 #include <QColor>
-#include <QCoreApplication>
 #include <QSet>
 
 #include <map>
@@ -21,11 +21,6 @@
 namespace MainM {
 
 namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("MainM", text);
-}
 
 const SyncedItem* ItemOf(qint16 id)
 {
@@ -251,7 +246,7 @@ QString ConflictText(const SyncConflict& conflict)
     if (conflict.field == QLatin1String("class"))
         theirs = ClassName(qint16(conflict.theirs.toInt()));
     else if (conflict.field == QLatin1String("weighting"))
-        theirs = ResolveWeighting(conflict.theirs.toInt()).trimmed();
+        theirs = WeightingText(conflict.theirs.toInt());
     return tr("%1: the server's %2 is \"%3\"")
         .arg(name, field == fieldNames.end() ? conflict.field : tr(field->second),
              theirs.simplified());

@@ -4,24 +4,19 @@
 #include "TransferFile.h"
 #include "list/DisplayList.h"
 #include "model/Tables.h"
+#include "model/Tr.h"
 #include "platform/Dialogs.h"
 #include "store/ProjectsFile.h"
 #include "store/SafeRead.h"
 #include "store/SafeSave.h"
 #include "store/SubjectsFile.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
 
 namespace MainM {
 
 namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("MainM", text);
-}
 
 // The user's Documents folder, where both dialogs start.
 QString DocumentsFolder()

@@ -2,6 +2,7 @@
 #include "TransferFile.h"
 
 #include "model/Tables.h"
+#include "model/Tr.h"
 #include "store/Lines.h"
 
 #include <QSet>
@@ -17,8 +18,7 @@ QString TransferFileType::NameFilter() const
 
 TransferFileType SubjectTransferType()
 {
-    return {QStringLiteral("Duetide Subject Transfer"), QStringLiteral("DTXF"),
-            QStringLiteral("dtxf")};
+    return {tr("Duetide Subject Transfer"), QStringLiteral("DTXF"), QStringLiteral("dtxf")};
 }
 
 TransferReading ReadTransfer(const QByteArray& bytes)

@@ -25,7 +25,7 @@ QString WeekList(const MainM::WorkloadWeek& week)
 {
     QStringList lines;
     for (const auto& project : week.projects) {
-        const QString weighting = MainM::ResolveWeighting(project->Weighting).trimmed();
+        const QString weighting = MainM::WeightingText(project->Weighting);
         lines << QStringLiteral("%1 (%2%3)")
                      .arg(MainM::ExpandStr(project->PName), MainM::ExpandStr(project->Subject),
                           weighting.isEmpty() ? QString() : QStringLiteral(", ") + weighting);
@@ -104,7 +104,7 @@ void WorkloadChart::paintEvent(QPaintEvent*)
         if (week.weighting > 0)
             painter.drawText(QRect(column.left(), bottom - 18, column.width(), 16),
                              Qt::AlignHCenter | Qt::AlignBottom,
-                             QStringLiteral("%1%").arg(week.weighting));
+                             MainM::PercentText(week.weighting));
         QFont dates = small;
         dates.setBold(week.clash);
         painter.setFont(dates);

@@ -108,18 +108,21 @@ void WorkloadF::Chart_WeekPressed(int week)
     if (week < 0 || week >= int(Chart->Weeks().size()))
         return;
     const MainM::WorkloadWeek& chosen = Chart->Weeks()[size_t(week)];
-    const QLocale locale;
-    WeekLbl->setText(tr("Week of %1: %2 deadlines, %3 of them heavy%4")
-                         .arg(locale.toString(chosen.monday, QLocale::LongFormat))
-                         .arg(chosen.projects.size())
-                         .arg(chosen.heavy)
-                         .arg(chosen.clash ? tr(" (a clash)") : QString()));
+    // The chart's style of date throughout the window, in the user's words.
+    const auto shown = [](const QDate& date) {
+        return QLocale().toString(date, QStringLiteral("d MMM yyyy"));
+    };
+    WeekLbl->setText(
+        tr("Week of %1: %n deadline(s), %2 of them heavy%3", nullptr, int(chosen.projects.size()))
+            .arg(shown(chosen.monday))
+            .arg(chosen.heavy)
+            .arg(chosen.clash ? tr(" (a clash)") : QString()));
     for (const auto& project : chosen.projects) {
-        const QString weighting = MainM::ResolveWeighting(project->Weighting).trimmed();
+        const QString weighting = MainM::WeightingText(project->Weighting);
         auto* row = new QListWidgetItem(
             QStringLiteral("%1  ·  %2  ·  %3%4")
-                .arg(MainM::CDate(project->DueDate), MainM::ExpandStr(project->PName),
-                     MainM::ExpandStr(project->Subject),
+                .arg(shown(MainM::DateOfDayNumber(project->DueDate)),
+                     MainM::ExpandStr(project->PName), MainM::ExpandStr(project->Subject),
                      weighting.isEmpty() ? QString() : QStringLiteral("  ·  ") + weighting),
             WeekList);
         row->setData(Qt::UserRole, project->ID);

@@ -311,7 +311,7 @@ private Q_SLOTS:
             if (start == 0) {
                 QCOMPARE(dialogs.Asked()[0].kind, platform::DialogRequest::Kind::Notice);
                 QVERIFY(dialogs.Asked()[0].text.startsWith(
-                    QStringLiteral("1 projects in \"%1\" had the number of another project")
+                    QStringLiteral("1 project in \"%1\" had the number of another project")
                         .arg(volume.Path(projects))));
             }
             QCOMPARE(volume.ReadFile(projects),

@@ -320,8 +320,7 @@ private Q_SLOTS:
         QCOMPARE(Named(QStringLiteral("Essay"))->DueDate,
                  DayNumberOf(Today.addDays(taken ? 7 : 14)));
         QCOMPARE(outcome.older, taken ? 0 : 1);
-        QCOMPARE(ImportSummary(outcome).contains(QLatin1String("older than the versions taken")),
-                 !taken);
+        QCOMPARE(ImportSummary(outcome).contains(QLatin1String("older than the version")), !taken);
         // The version kept is the newer one.
         QCOMPARE(CalendarOrigins.at(0).sequence, std::max(sequence, takenSequence));
     }

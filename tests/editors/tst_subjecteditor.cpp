@@ -291,7 +291,7 @@ private Q_SLOTS:
         QCOMPARE(dialogs.Asked().size(), 2);
         QCOMPARE(dialogs.Asked()[0].text,
                  QStringLiteral(
-                     "Delete \"Art\"? 1 of its projects stay on the list, but lose their colour."));
+                     "Delete \"Art\"? Its one project stays on the list, but loses its colour."));
         QCOMPARE(Projects[0]->Subject, QStringLiteral("Art"));
         QCOMPARE(StripColour(0), QColor(128, 128, 128));
         QCOMPARE(m_planner.ReadStore(SubjectsFile), QByteArray("\"Music\",1361940\r\n"));

@@ -101,16 +101,16 @@ private Q_SLOTS:
         Type(archive->MarkTxt, QStringLiteral("60"));
         QTest::keyClick(archive->MarkTxt, Qt::Key_Return);
         QCOMPARE(MarkOf(source->ID), std::optional<Tenths>(600));
-        QCOMPARE(archive->ProjectsList->topLevelItem(0)->text(4), QStringLiteral("60 %"));
+        QCOMPARE(archive->ProjectsList->topLevelItem(0)->text(4), QStringLiteral("60%"));
         archive->close();
 
         // (80×20 + 60×30) / 50 = 68; open 50; target 70: (7000 − 3400) / 50 = 72.
         MarksF* marks = MarksF::Show();
         QCOMPARE(Cell(marks, 0, 0), QStringLiteral("History"));
-        QCOMPARE(Cell(marks, 0, 1), QStringLiteral("68 %"));
-        QCOMPARE(Cell(marks, 0, 2), QStringLiteral("50 %"));
+        QCOMPARE(Cell(marks, 0, 1), QStringLiteral("68%"));
+        QCOMPARE(Cell(marks, 0, 2), QStringLiteral("50%"));
         marks->StandingTbl->item(0, 3)->setText(QStringLiteral("70"));
-        QTRY_COMPARE(Cell(marks, 0, 4), QStringLiteral("72.0 %"));
+        QTRY_COMPARE(Cell(marks, 0, 4), QStringLiteral("72.0%"));
         QVERIFY(m_planner.ReadStore(QStringLiteral("Marks.txt")).contains("target\tHistory\t70.0"));
 
         // The command line reads the same store to the same figures.
