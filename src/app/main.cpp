@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/App.h"
 #include "app/InstanceChannel.h"
+#include "app/Languages.h"
 #include "app/StartUp.h"
 #include "cli/CommandLine.h"
+#include "cli/CommandStore.h"
+#include "model/Tr.h"
 #include "platform/DisplayPath.h"
 #include "platform/EndSignals.h"
 #include "platform/Host.h"
@@ -16,6 +19,8 @@
 namespace {
 
 QtMessageHandler qtsOwn = nullptr;
+// Worded in the user's language while the catalogues are loaded.
+QByteArray noPlatformText;
 
 // Qt ends the program on the spot when it can open no platform (no Wayland
 // plugin on a Wayland-only desktop, a display that is gone): said plainly,
@@ -26,8 +31,7 @@ void NoPlatform(QtMsgType type, const QMessageLogContext& context, const QString
         qtsOwn(type, context, message);
         return;
     }
-    std::fprintf(stderr, "duetide: the planner cannot be shown on this display: Qt could not "
-                         "open it (on a Wayland desktop without X, install qt6-wayland)\n");
+    std::fputs(noPlatformText.constData(), stderr);
     std::_Exit(1);
 }
 
@@ -38,22 +42,32 @@ int main(int argc, char** argv)
     // The options first: they need no display and touch no store.
     QString file;
     bool waylandAsked = false;
+    QByteArray noDisplayText;
     {
         QCoreApplication commandLine(argc, argv);
         commandLine.setApplicationName(QStringLiteral("duetide"));
+        MainM::UseUsersLanguage(commandLine);
         const MainM::CommandLine command = MainM::RunCommandLine(commandLine.arguments());
         if (command.exitStatus)
-            return *command.exitStatus;
+            return MainM::FinishOutput(*command.exitStatus);
         file = command.file;
         waylandAsked = command.wayland;
+        noDisplayText = QStringLiteral("duetide: %1\n")
+                            .arg(MainM::tr("there is no display to show the planner on (duetide "
+                                           "--help lists what works without one)"))
+                            .toLocal8Bit();
+        noPlatformText =
+            QStringLiteral("duetide: %1\n")
+                .arg(MainM::tr("the planner cannot be shown on this display: Qt could not open "
+                               "it (on a Wayland desktop without X, install qt6-wayland)"))
+                .toLocal8Bit();
     }
     // The strips must sit at the screen's right edge, and Wayland lets no
     // program place its own windows: X (XWayland) wherever there is one.
     const platform::DisplayChoice display =
         platform::ChooseDisplay(platform::CurrentDisplayEnvironment(), waylandAsked);
     if (display.path == platform::DisplayPath::None) {
-        std::fprintf(stderr, "duetide: there is no display to show the planner on "
-                             "(duetide --help lists what works without one)\n");
+        std::fputs(noDisplayText.constData(), stderr);
         return 1;
     }
     if (!display.platform.isEmpty())

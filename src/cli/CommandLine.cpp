@@ -12,6 +12,7 @@
 #include "calendar/Calendars.h"
 #include "list/DisplayList.h"
 #include "model/Tables.h"
+#include "model/Tr.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "store/CalendarFiles.h"
@@ -24,12 +25,12 @@
 #include "store/SubjectsFile.h"
 
 #include <QCommandLineParser>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QTemporaryFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -37,11 +38,6 @@
 namespace MainM {
 
 namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("MainM", text);
-}
 
 // The store the planner would use, its tables loaded, for reading only;
 // false (the reason printed) when it cannot be found or read.
@@ -89,7 +85,8 @@ int ExportIcs(const QString& file, const QString& subject, bool tasks)
     if (const QString reason = WriteCalendarFile(file, subject, tasks, &items); !reason.isEmpty())
         return Fail(tr("could not write \"%1\": %2").arg(QDir::toNativeSeparators(file), reason));
     Print(stdout,
-          tr("Exported %1 projects to %2").arg(items).arg(QDir::toNativeSeparators(file)) + u'\n');
+          tr("Exported %n project(s) to %1", nullptr, items).arg(QDir::toNativeSeparators(file))
+              + u'\n');
     return 0;
 }
 
@@ -159,6 +156,76 @@ int ImportIcs(const QString& source, const QString& subject, bool allDates)
         return Fail(tr("could not import %1: %2").arg(ShownAddress(source), run.error));
     Print(stdout, ImportSummary(run.outcome) + u'\n');
     return 0;
+}
+
+QString VersionText()
+{
+    return QStringLiteral("Duetide %1\n").arg(QStringLiteral(DUETIDE_VERSION))
+           + tr("Copyright (C) 2026 The Duetide team.\n"
+                "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+                "This is free software: you are free to change and redistribute it.\n"
+                "There is NO WARRANTY, to the extent permitted by law.\n");
+}
+
+// The options that each do a job and end; at most one a run.
+const QStringList Jobs{QStringLiteral("list"),         QStringLiteral("export-ics"),
+                       QStringLiteral("import-ics"),   QStringLiteral("sync"),
+                       QStringLiteral("sync-account"), QStringLiteral("mark"),
+                       QStringLiteral("target"),       QStringLiteral("marks")};
+
+// The options that only say how a job is done, and the jobs they go with.
+const QList<std::pair<QString, QStringList>> Qualifiers{
+    {QStringLiteral("json"), {QStringLiteral("list"), QStringLiteral("marks")}},
+    {QStringLiteral("subject"), {QStringLiteral("export-ics"), QStringLiteral("import-ics")}},
+    {QStringLiteral("tasks"), {QStringLiteral("export-ics")}},
+    {QStringLiteral("all"), {QStringLiteral("import-ics")}},
+    {QStringLiteral("user"), {QStringLiteral("sync-account")}},
+    {QStringLiteral("calendar"), {QStringLiteral("sync-account")}},
+    {QStringLiteral("clear"), {QStringLiteral("mark")}},
+};
+
+QString Dashed(const QString& option)
+{
+    return QStringLiteral("--") + option;
+}
+
+// Why these options cannot run together, or nothing when they can. A
+// refused line does nothing at all, rather than part of what was asked.
+QString RefusedCombination(const QCommandLineParser& parser)
+{
+    QStringList jobs;
+    for (const QString& job : Jobs) {
+        if (parser.isSet(job))
+            jobs << Dashed(job);
+    }
+    if (jobs.size() > 1)
+        return tr("%1 and %2 are two jobs: give one at a time.").arg(jobs[0], jobs[1]);
+    for (const auto& [qualifier, itsJobs] : Qualifiers) {
+        if (!parser.isSet(qualifier))
+            continue;
+        if (std::none_of(itsJobs.begin(), itsJobs.end(),
+                         [&parser](const QString& job) { return parser.isSet(job); })) {
+            QStringList named;
+            for (const QString& job : itsJobs)
+                named << Dashed(job);
+            return tr("%1 goes with %2.").arg(Dashed(qualifier), named.join(tr(" or ")));
+        }
+    }
+    const QStringList rest = parser.positionalArguments();
+    if (jobs.isEmpty())
+        return rest.size() > 1 ? tr("Only one file can be opened at a time.") : QString();
+    if (parser.isSet(QStringLiteral("wayland")))
+        return tr("--wayland goes with no job: it only says how the planner is shown.");
+    if (parser.isSet(QStringLiteral("sync-account")) && !parser.isSet(QStringLiteral("user")))
+        return tr("--sync-account needs --user.");
+    // The mark or target follows its option as a second word.
+    if (parser.isSet(QStringLiteral("mark")) && parser.isSet(QStringLiteral("clear")))
+        return rest.isEmpty() ? QString() : tr("--mark NAME --clear takes nothing more.");
+    if (parser.isSet(QStringLiteral("mark")) || parser.isSet(QStringLiteral("target")))
+        return rest.size() == 1 ? QString()
+                                : tr("Give the per cent after the name: --mark NAME PERCENT, "
+                                     "--target SUBJECT PERCENT.");
+    return rest.isEmpty() ? QString() : tr("%1 takes no file.").arg(jobs[0]);
 }
 
 } // namespace
@@ -260,61 +327,25 @@ CommandLine RunCommandLine(const QStringList& arguments)
     };
     if (!parser.parse(arguments))
         return wrong(parser.errorText());
-    if (parser.isSet(help)) {
+    // The planner takes none of the toolkit's own options, so --help-all
+    // has nothing to add to --help.
+    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
         Print(stdout, parser.helpText());
         return {0, {}};
     }
     if (parser.isSet(version)) {
-        Print(stdout, QStringLiteral("Duetide %1\n").arg(QStringLiteral(DUETIDE_VERSION)));
+        Print(stdout, VersionText());
         return {0, {}};
     }
-    if (parser.isSet(json) && !parser.isSet(list) && !parser.isSet(marks))
-        return wrong(tr("--json goes with --list or --marks."));
-    if (parser.isSet(clear) && !parser.isSet(mark))
-        return wrong(tr("--clear goes with --mark."));
-    // The mark or target follows its option as a second word.
-    if (parser.isSet(mark) || parser.isSet(target)) {
-        const QStringList rest = parser.positionalArguments();
-        const int marking = int(parser.isSet(mark)) + int(parser.isSet(target));
-        const bool others = parser.isSet(list) || parser.isSet(exportIcs) || parser.isSet(importIcs)
-                            || parser.isSet(sync) || parser.isSet(syncAccount)
-                            || parser.isSet(marks);
-        if (marking > 1 || others)
-            return wrong(tr("--mark and --target go with no other job."));
-        if (parser.isSet(mark) && parser.isSet(clear) ? !rest.isEmpty() : rest.size() != 1)
-            return wrong(parser.isSet(clear) ? tr("--mark NAME --clear takes nothing more.")
-                                             : tr("Give the per cent after the name: --mark "
-                                                  "NAME PERCENT, --target SUBJECT PERCENT."));
-        UseStoreFolder(parser.value(store));
-        if (parser.isSet(mark))
-            return {MarkProject(parser.value(mark), rest.value(0), parser.isSet(clear)), {}};
-        return {SetSubjectTarget(parser.value(target), rest.value(0)), {}};
-    }
-    if (parser.isSet(marks)
-        && (parser.isSet(list) || parser.isSet(exportIcs) || parser.isSet(importIcs)
-            || parser.isSet(sync) || parser.isSet(syncAccount)
-            || !parser.positionalArguments().isEmpty()))
-        return wrong(tr("--marks goes with no other job and no file."));
-    if (parser.positionalArguments().size() > 1)
-        return wrong(tr("Only one file can be opened at a time."));
-    if (parser.isSet(exportIcs) && parser.isSet(importIcs))
-        return wrong(tr("Export or import, not both at once."));
-    if (parser.isSet(tasks) && !parser.isSet(exportIcs))
-        return wrong(tr("--tasks goes with --export-ics."));
-    if (parser.isSet(all) && !parser.isSet(importIcs))
-        return wrong(tr("--all goes with --import-ics."));
-    if (parser.isSet(subject) && !parser.isSet(exportIcs) && !parser.isSet(importIcs))
-        return wrong(tr("--subject goes with --export-ics or --import-ics."));
-    if ((parser.isSet(user) || parser.isSet(calendar)) && !parser.isSet(syncAccount))
-        return wrong(tr("--user and --calendar go with --sync-account."));
-    if (parser.isSet(syncAccount) && !parser.isSet(user))
-        return wrong(tr("--sync-account needs --user."));
-    const int jobs = int(parser.isSet(list)) + int(parser.isSet(exportIcs))
-                     + int(parser.isSet(importIcs)) + int(parser.isSet(sync))
-                     + int(parser.isSet(syncAccount));
-    if ((parser.isSet(sync) || parser.isSet(syncAccount))
-        && (jobs > 1 || !parser.positionalArguments().isEmpty()))
-        return wrong(tr("--sync and --sync-account go with no other job and no file."));
+    if (const QString refusal = RefusedCombination(parser); !refusal.isEmpty())
+        return wrong(refusal);
+    UseStoreFolder(parser.value(store));
+    if (parser.isSet(mark))
+        return {MarkProject(parser.value(mark), parser.positionalArguments().value(0),
+                            parser.isSet(clear)),
+                {}};
+    if (parser.isSet(target))
+        return {SetSubjectTarget(parser.value(target), parser.positionalArguments().value(0)), {}};
     UseStoreFolder(parser.value(store));
     if (parser.isSet(marks))
         return {PrintStandings(parser.isSet(json)), {}};
@@ -338,9 +369,11 @@ CommandLine RunCommandLine(const QStringList& arguments)
                           parser.value(subject), parser.isSet(all)),
                 {}};
     }
-    const QString file = parser.positionalArguments().value(0);
-    return {std::nullopt, file.isEmpty() ? QString() : QFileInfo(file).absoluteFilePath(),
-            parser.isSet(wayland)};
+    // A calendar's web address opens Import Calendar with it, as a file does.
+    QString file = parser.positionalArguments().value(0);
+    if (!file.isEmpty() && !IsWebAddress(file))
+        file = QFileInfo(file).absoluteFilePath();
+    return {std::nullopt, file, parser.isSet(wayland)};
 }
 
 } // namespace MainM

@@ -4,28 +4,43 @@
 #include "app/InstanceChannel.h"
 #include "app/StartUp.h"
 #include "model/Tables.h"
+#include "model/Tr.h"
 #include "platform/Dialogs.h"
 #include "store/StoreLock.h"
 
-#include <QCoreApplication>
 #include <QStringList>
+
+#include <cerrno>
+#include <cstring>
 
 namespace MainM {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("MainM", text);
-}
+// Why standard output could not be written, kept from the first failure.
+int stdoutError = 0;
 
 } // namespace
 
 void Print(FILE* stream, const QString& text)
 {
     const QByteArray bytes = text.toLocal8Bit();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
-    std::fflush(stream);
+    const bool written =
+        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream) == size_t(bytes.size())
+        && std::fflush(stream) == 0;
+    if (!written && stream == stdout && stdoutError == 0)
+        stdoutError = errno != 0 ? errno : EIO;
+}
+
+int FinishOutput(int status)
+{
+    if (std::fflush(stdout) != 0 && stdoutError == 0)
+        stdoutError = errno != 0 ? errno : EIO;
+    if (stdoutError == 0 && !std::ferror(stdout))
+        return status;
+    Fail(tr("could not write to standard output: %1")
+             .arg(QString::fromLocal8Bit(std::strerror(stdoutError != 0 ? stdoutError : EIO))));
+    return status == 0 ? 1 : status;
 }
 
 int Fail(const QString& error)

@@ -10,6 +10,9 @@
 namespace MainM {
 
 void Print(FILE* stream, const QString& text);
+// The run's status, or a failure with the reason on standard error when
+// anything meant for standard output was lost (a full disk, a closed pipe).
+int FinishOutput(int status);
 // The error on standard error; returns the failure status, 1.
 int Fail(const QString& error);
 

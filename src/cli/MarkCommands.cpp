@@ -7,13 +7,13 @@
 #include "model/DayNumbers.h"
 #include "model/StoredText.h"
 #include "model/Tables.h"
+#include "model/Tr.h"
 #include "store/DataFile.h"
 #include "store/MarksFile.h"
 #include "store/ProjectsFile.h"
 #include "store/StoreLock.h"
 #include "store/SubjectsFile.h"
 
-#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -22,11 +22,6 @@
 namespace MainM {
 
 namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("MainM", text);
-}
 
 // The store locked and its tables loaded, for a change; the status to end
 // with when not.
@@ -91,9 +86,9 @@ int MarkProject(const QString& name, const QString& markText, bool clear)
             list += QStringLiteral("  %1 (%2)\n")
                         .arg(OutsideText(project->PName), CDate(project->DueDate));
         Print(stderr, QStringLiteral("duetide: %1\n%2")
-                          .arg(tr("%1 projects are called \"%2\"; rename one in the planner "
-                                  "first:")
-                                   .arg(found.size())
+                          .arg(tr("%n projects are called \"%1\"; rename one in the planner "
+                                  "first:",
+                                  nullptr, int(found.size()))
                                    .arg(name),
                                list));
         return 2;

@@ -6,6 +6,7 @@
 #include "model/StoredText.h"
 #include "model/SyncRecords.h"
 #include "model/Tables.h"
+#include "model/Tr.h"
 #include "store/DataFile.h"
 #include "store/ProjectsFile.h"
 #include "store/StoreLock.h"
@@ -15,7 +16,6 @@
 #include "sync/Passwords.h"
 #include "sync/SyncTables.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QScopeGuard>
 #include <QUrl>
@@ -29,11 +29,6 @@
 namespace MainM {
 
 namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("MainM", text);
-}
 
 // Long enough for a script that pipes it in; a standard input that says
 // nothing for this long is not going to.

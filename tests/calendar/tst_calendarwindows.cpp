@@ -2,6 +2,8 @@
 // The calendar windows on a running planner, and the calendars it keeps in
 // step: a kept export written again at each change, a subscription read in
 // the background from a real web server.
+#include "app/InstanceChannel.h"
+#include "app/StartUp.h"
 #include "calendar/CalendarLinksBox.h"
 #include "calendar/Calendars.h"
 #include "calendar/CourseSubjectsBox.h"
@@ -25,6 +27,7 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
@@ -70,7 +73,7 @@ private Q_SLOTS:
             QCOMPARE(dialogs.Asked().size(), 1);
             QCOMPARE(dialogs.Asked()[0].kind, Kind::Notice);
             QCOMPARE(dialogs.Asked()[0].text,
-                     QStringLiteral("Added 1 projects, updated 0. New subjects: HIST101."));
+                     QStringLiteral("Added 1 project, updated 0. New subjects: HIST101."));
         }
         QCOMPARE(ProjectCount, 0);
         QVERIFY(Projects[0]->Form); // on the screen
@@ -102,6 +105,38 @@ private Q_SLOTS:
     // A calendar of nearly 20,000 items is read and planned away from the
     // window's thread: the event loop keeps turning meanwhile, and the bar
     // shows the work going on.
+    // A calendar's web address given to the program (duetide ADDRESS, or a
+    // later start handing it over) opens Import Calendar on it, read from
+    // the web; the status names the server, never the address's token.
+    void aWebAddressGivenToTheProgramOpensImportCalendar()
+    {
+        QTemporaryDir site;
+        QVERIFY(QFile::copy(Platform, site.filePath(QStringLiteral("school"))));
+        LocalWebServer server(site.path());
+        QVERIFY(server.Running());
+        AskAtStart({ImportCommand, {server.Address(QStringLiteral("school?token=S3CRET"))}});
+        const auto forget = qScopeGuard([] { AskAtStart({RaiseCommand, {}}); });
+        // The window runs its own loop: it is read from inside it.
+        int items = -1;
+        QString status;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, this, [&] {
+            auto* window = qobject_cast<ImportCalendarF*>(QApplication::activeModalWidget());
+            if (!window || window->Working())
+                return;
+            items = window->ItemsList->topLevelItemCount();
+            status = window->StatusLbl->text();
+            watch.stop();
+            window->reject();
+        });
+        watch.start(20);
+        m_planner.Restart();
+        QTRY_VERIFY_WITH_TIMEOUT(items >= 0, 60000);
+        QCOMPARE(items, 3);
+        QVERIFY2(status.startsWith(QLatin1String("3 items in the calendar")), qPrintable(status));
+        QVERIFY(!status.contains(QLatin1String("S3CRET")));
+    }
+
     void theWindowAnswersWhileAGreatCalendarIsRead()
     {
         QTemporaryDir folder;

@@ -47,15 +47,18 @@ class TestCommandLine : public QObject
         return m_dir.filePath(QStringLiteral("012345/Ferrowind/Duetide/") + file);
     }
 
+    // Without a display unless asked; an X display is what the tests run on.
     Run Duetide(const QStringList& arguments, const QProcessEnvironment& extra = {},
-                int milliseconds = 60000)
+                int milliseconds = 60000, bool display = false)
     {
         QProcess duetide;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+            if (!display || qstrcmp(name, "DISPLAY") != 0)
+                env.remove(QLatin1String(name));
+        }
         for (const QString& name : extra.keys())
             env.insert(name, extra.value(name));
-        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-            env.remove(QLatin1String(name));
         env.insert(QStringLiteral("HOME"), m_dir.filePath(QStringLiteral("home")));
         duetide.setProcessEnvironment(env);
         duetide.start(Program(), arguments);
@@ -65,6 +68,17 @@ class TestCommandLine : public QObject
         return {ended && duetide.exitStatus() == QProcess::NormalExit ? duetide.exitCode() : -1,
                 QString::fromUtf8(duetide.readAllStandardOutput()),
                 QString::fromUtf8(duetide.readAllStandardError())};
+    }
+
+    static QProcessEnvironment Language(const QString& language)
+    {
+        QProcessEnvironment env;
+        for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})
+            env.insert(QLatin1String(name), QString());
+        env.insert(QStringLiteral("LANG"), language == QLatin1String("de")
+                                               ? QStringLiteral("de_DE.UTF-8")
+                                               : QStringLiteral("C.UTF-8"));
+        return env;
     }
 
     // Everything below the temporary folder, to see that nothing was made.
@@ -87,6 +101,9 @@ private Q_SLOTS:
         QVERIFY(QFile::copy(qEnvironmentVariable("DUETIDE_BINARY"), Program()));
     }
 
+    // Every listed option and every refused combination, with a display and
+    // without, in English and German: none starts the planner or makes a
+    // store, and the words are the user's language.
     void optionsThatEndTheRun_data()
     {
         // Where the planner would make it, and what to do.
@@ -94,59 +111,131 @@ private Q_SLOTS:
                                                "Duetide once to make one there, or name one with "
                                                "--store FOLDER.\n")
                                     .arg(QDir::cleanPath(Store()));
+        QTest::addColumn<QString>("language");
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("out");
         QTest::addColumn<QString>("err");
-        QTest::newRow("--version") << QStringList{"--version"} << 0 << "Duetide 1.3.0\n"
-                                   << "";
-        QTest::newRow("--help") << QStringList{"--help"} << 0 << "Usage: "
-                                << "";
-        QTest::newRow("an unknown option") << QStringList{"--bogus"} << 2 << ""
-                                           << "duetide: Unknown option 'bogus'.";
-        QTest::newRow("--json alone") << QStringList{"--json"} << 2 << ""
-                                      << "duetide: --json goes with --list or --marks.";
-        QTest::newRow("--tasks alone") << QStringList{"--tasks"} << 2 << ""
-                                       << "duetide: --tasks goes with --export-ics.";
-        QTest::newRow("--all alone") << QStringList{"--all"} << 2 << ""
-                                     << "duetide: --all goes with --import-ics.";
-        QTest::newRow("--subject alone")
-            << QStringList{"--subject", "Art"} << 2 << ""
-            << "duetide: --subject goes with --export-ics or --import-ics.";
+        const auto row = [](const char* name, const QStringList& arguments, int status,
+                            const QString& out, const QString& err, const char* language = "en") {
+            QTest::newRow(name) << QString::fromLatin1(language) << arguments << status << out
+                                << err;
+        };
+        row("--version", {"--version"}, 0,
+            "Duetide " DUETIDE_VERSION "\nCopyright (C) 2026 The Duetide team.\n", "");
+        row("--help", {"--help"}, 0, "Usage: ", "");
+        row("-h", {"-h"}, 0, "Usage: ", "");
+        row("--help-all", {"--help-all"}, 0, "Usage: ", "");
+        row("an unknown option", {"--bogus"}, 2, "", "duetide: Unknown option 'bogus'.");
+        row("a value missing", {"--store"}, 2, "", "duetide: Missing value after '--store'.");
+        // Two jobs, or a job with what it does not take.
+        row("--list --export-ics", {"--list", "--export-ics", "out.ics"}, 2, "",
+            "duetide: --list and --export-ics are two jobs: give one at a time.\n");
+        row("--export-ics --import-ics", {"--export-ics", "a.ics", "--import-ics", "b.ics"}, 2, "",
+            "duetide: --export-ics and --import-ics are two jobs: give one at a time.\n");
+        row("--sync --list", {"--sync", "--list"}, 2, "",
+            "duetide: --list and --sync are two jobs: give one at a time.\n");
+        row("--marks --mark", {"--marks", "--mark", "Essay", "50"}, 2, "",
+            "duetide: --mark and --marks are two jobs: give one at a time.\n");
+        row("--target --sync-account",
+            {"--target", "Art", "50", "--sync-account", "http://127.0.0.1:9/", "--user", "me"}, 2,
+            "", "duetide: --sync-account and --target are two jobs: give one at a time.\n");
+        row("--list with a file", {"--list", "a.dtxf"}, 2, "", "duetide: --list takes no file.\n");
+        row("--import-ics with a file", {"--import-ics", "a.ics", "b.ics"}, 2, "",
+            "duetide: --import-ics takes no file.\n");
+        row("--wayland with a job", {"--wayland", "--list"}, 2, "",
+            "duetide: --wayland goes with no job");
+        row("--sync-account without --user", {"--sync-account", "http://127.0.0.1:9/"}, 2, "",
+            "duetide: --sync-account needs --user.\n");
+        // What only qualifies a job, without it.
+        row("--json alone", {"--json"}, 2, "", "duetide: --json goes with --list or --marks.\n");
+        row("--json with another job", {"--json", "--export-ics", "out.ics"}, 2, "",
+            "duetide: --json goes with --list or --marks.\n");
+        row("--tasks alone", {"--tasks"}, 2, "", "duetide: --tasks goes with --export-ics.\n");
+        row("--tasks with an import", {"--tasks", "--import-ics", "a.ics"}, 2, "",
+            "duetide: --tasks goes with --export-ics.\n");
+        row("--all alone", {"--all"}, 2, "", "duetide: --all goes with --import-ics.\n");
+        row("--subject alone", {"--subject", "Art"}, 2, "",
+            "duetide: --subject goes with --export-ics or --import-ics.\n");
+        row("--user alone", {"--user", "me"}, 2, "", "duetide: --user goes with --sync-account.\n");
+        row("--calendar alone", {"--calendar", "Tasks"}, 2, "",
+            "duetide: --calendar goes with --sync-account.\n");
+        row("--clear alone", {"--clear"}, 2, "", "duetide: --clear goes with --mark.\n");
+        row("--store and --json", {"--store", "/nonexistent", "--json"}, 2, "",
+            "duetide: --json goes with --list or --marks.\n");
+        row("two files", {"a.dtxf", "b.dtxf"}, 2, "",
+            "duetide: Only one file can be opened at a time.\n");
+        // Jobs that fail on what they find.
         const QString calendar =
             QStringLiteral(DUETIDE_TESTS_DIR "/data/calendars/learning_platform.ics");
-        QTest::newRow("--import-ics without a store")
-            << QStringList{"--import-ics", calendar} << 1 << "" << NoStore;
+        row("--import-ics without a store", {"--import-ics", calendar}, 1, "", NoStore);
         const QString notACalendar = QStringLiteral(DUETIDE_TESTS_DIR "/CMakeLists.txt");
-        QTest::newRow("--import-ics of another file")
-            << QStringList{"--import-ics", notACalendar} << 1 << ""
-            << QStringLiteral("duetide: could not import %1: it is not a calendar\n")
-                   .arg(notACalendar);
-        QTest::newRow("--import-ics of nothing")
-            << QStringList{"--import-ics", "/nonexistent/school.ics"} << 1 << ""
-            << "duetide: could not read \"/nonexistent/school.ics\": ";
-        QTest::newRow("--export-ics without a store")
-            << QStringList{"--export-ics", "out.ics"} << 1 << "" << NoStore;
-        QTest::newRow("two files") << QStringList{"a.dtxf", "b.dtxf"} << 2 << ""
-                                   << "duetide: Only one file";
-        QTest::newRow("no display, no option") << QStringList{} << 1 << ""
-                                               << "duetide: there is no display";
-        QTest::newRow("--list without a store") << QStringList{"--list"} << 1 << "" << NoStore;
+        row("--import-ics of another file", {"--import-ics", notACalendar}, 1, "",
+            QStringLiteral("duetide: could not import %1: it is not a calendar\n")
+                .arg(notACalendar));
+        row("--import-ics of nothing", {"--import-ics", "/nonexistent/school.ics"}, 1, "",
+            "duetide: could not read \"/nonexistent/school.ics\": ");
+        row("--export-ics without a store", {"--export-ics", "out.ics"}, 1, "", NoStore);
+        row("--list without a store", {"--list"}, 1, "", NoStore);
+        row("--marks without a store", {"--marks"}, 1, "", NoStore);
+        row("--sync without a store", {"--sync"}, 1, "", NoStore);
+
+        row("de: --version", {"--version"}, 0,
+            "Duetide " DUETIDE_VERSION "\nCopyright (C) 2026 Das Duetide-Team.\n", "", "de");
+        row("de: --help", {"--help"}, 0, "Aufruf: ", "", "de");
+        row("de: an unknown option", {"--bogus"}, 2, "", "duetide: Unbekannte Option 'bogus'.",
+            "de");
+        row("de: two jobs", {"--list", "--export-ics", "out.ics"}, 2, "",
+            "duetide: --list und --export-ics sind zwei Aufgaben: bitte eine nach der anderen.\n",
+            "de");
+        row("de: --json alone", {"--json"}, 2, "",
+            "duetide: --json gehört zu --list oder --marks.\n", "de");
+        row("de: --list without a store", {"--list"}, 1, "",
+            "duetide: in \"" + QDir::cleanPath(Store()) + "\" wurde kein Datenspeicher gefunden.",
+            "de");
     }
     void optionsThatEndTheRun()
     {
+        QFETCH(QString, language);
         QFETCH(QStringList, arguments);
         QFETCH(int, status);
         QFETCH(QString, out);
         QFETCH(QString, err);
         const QStringList before = Everything();
-        const Run run = Duetide(arguments);
-        QCOMPARE(run.status, status);
-        QVERIFY2(out.isEmpty() ? run.out.isEmpty() : run.out.startsWith(out), qPrintable(run.out));
-        QVERIFY2(err.isEmpty() ? run.err.isEmpty() : run.err.startsWith(err), qPrintable(run.err));
-        if (arguments.contains(QLatin1String("--help")))
-            QVERIFY(run.out.contains(QLatin1String("--list")));
-        QCOMPARE(Everything(), before); // no store, nothing at all made
+        for (const bool display : {false, true}) {
+            const Run run = Duetide(arguments, Language(language), 60000, display);
+            const QString where = display ? QStringLiteral("with a display: ")
+                                          : QStringLiteral("without a display: ");
+            QVERIFY2(run.status == status, qPrintable(where + run.err));
+            QVERIFY2(out.isEmpty() ? run.out.isEmpty() : run.out.startsWith(out),
+                     qPrintable(where + run.out));
+            QVERIFY2(err.isEmpty() ? run.err.isEmpty() : run.err.startsWith(err),
+                     qPrintable(where + run.err));
+            if (arguments.first().startsWith(QLatin1String("--help")))
+                QVERIFY(run.out.contains(QLatin1String("--export-ics")));
+            QCOMPARE(Everything(), before); // no store, nothing at all made
+        }
+    }
+
+    // With no display and nothing asked, the run ends and says why.
+    void noDisplayAndNoJob()
+    {
+        const QStringList before = Everything();
+        const Run run = Duetide({});
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.err.startsWith(QLatin1String("duetide: there is no display")),
+                 qPrintable(run.err));
+        const Run german = Duetide({}, Language(QStringLiteral("de")));
+        QCOMPARE(german.status, 1);
+        QVERIFY2(german.err.startsWith(QLatin1String("duetide: Es gibt keine Anzeige")),
+                 qPrintable(german.err));
+        // A calendar's address is an address, not a file in this folder,
+        // and its token is nobody's business on a screen.
+        const Run address =
+            Duetide({QStringLiteral("https://school.example/feed.ics?token=S3CRET")});
+        QCOMPARE(address.status, 1);
+        QVERIFY(!address.err.contains(QLatin1String("S3CRET")));
+        QCOMPARE(Everything(), before);
     }
 
     void theListOfOpenProjects()
@@ -206,6 +295,84 @@ private Q_SLOTS:
         QCOMPARE(essay.value(QLatin1String("weighting")).toString(), QStringLiteral("20%"));
         QCOMPARE(list[1].toObject().value(QLatin1String("weighting")).toString(), QString());
         QVERIFY(!QFile::exists(Store(QStringLiteral("Duetide.lock"))));
+    }
+
+    // Output that cannot be written is a failure, as with GNU tools: a full
+    // disk must not pass for an empty list.
+    void lostOutputIsAFailure_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("--help") << QStringList{"--help"};
+        QTest::newRow("--version") << QStringList{"--version"};
+        QTest::newRow("--list") << QStringList{"--list"};
+        QTest::newRow("--list --json") << QStringList{"--list", "--json"};
+        QTest::newRow("--export-ics -") << QStringList{"--export-ics", "-"};
+    }
+    void lostOutputIsAFailure()
+    {
+        QFETCH(QStringList, arguments);
+        QProcess duetide;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("DISPLAY"));
+        env.insert(QStringLiteral("HOME"), m_dir.filePath(QStringLiteral("home")));
+        duetide.setProcessEnvironment(env);
+        duetide.setStandardOutputFile(QStringLiteral("/dev/full"));
+        duetide.start(Program(), arguments);
+        QVERIFY(duetide.waitForFinished(60000));
+        QCOMPARE(duetide.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(duetide.exitCode(), 1);
+        const QString err = QString::fromUtf8(duetide.readAllStandardError());
+        QVERIFY2(err.startsWith(QLatin1String("duetide: could not write")), qPrintable(err));
+    }
+
+    // Counts in the words of each language: 0, 1 and 2 of a thing.
+    void countsInTheirPluralForms_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("subject");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("none") << "en"
+                              << "Art"
+                              << "Exported 0 projects to ";
+        QTest::newRow("one") << "en"
+                             << "Biology"
+                             << "Exported 1 project to ";
+        QTest::newRow("two") << "en"
+                             << "Chemistry"
+                             << "Exported 2 projects to ";
+        QTest::newRow("de: none") << "de"
+                                  << "Art"
+                                  << "0 Projekte nach ";
+        QTest::newRow("de: one") << "de"
+                                 << "Biology"
+                                 << "1 Projekt nach ";
+        QTest::newRow("de: two") << "de"
+                                 << "Chemistry"
+                                 << "2 Projekte nach ";
+    }
+    void countsInTheirPluralForms()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, subject);
+        QFETCH(QString, said);
+        QTemporaryDir store;
+        QFile subjects(store.filePath(QStringLiteral("Subjects.txt")));
+        QVERIFY(subjects.open(QIODevice::WriteOnly));
+        subjects.write("\"Art\",255\r\n\"Biology\",65280\r\n\"Chemistry\",16711680\r\n");
+        subjects.close();
+        const QByteArray due = QByteArray::number(MainM::DayNumberOf(QDate::currentDate()) + 5);
+        QFile projects(store.filePath(QStringLiteral("Projects.txt")));
+        QVERIFY(projects.open(QIODevice::WriteOnly));
+        projects.write("3\r\n0,\"Lab\",\"Biology\"," + due
+                       + ",0,10,\"\"\r\n1,\"Quiz\",\"Chemistry\"," + due
+                       + ",0,5,\"\"\r\n2,\"Test\",\"Chemistry\"," + due + ",0,5,\"\"\r\n");
+        projects.close();
+        const Run run = Duetide(
+            {QStringLiteral("--store"), store.path(), QStringLiteral("--export-ics"),
+             store.filePath(QStringLiteral("out.ics")), QStringLiteral("--subject"), subject},
+            Language(language));
+        QCOMPARE(run.status, 0);
+        QVERIFY2(run.out.startsWith(said), qPrintable(run.out));
     }
 
     // After the list's store is laid out: the deadlines to a calendar file,

@@ -60,7 +60,7 @@ private Q_SLOTS:
             << 1 << QByteArray("there is no subject \"Art\"");
         QTest::newRow("marks with another job")
             << QStringList{QStringLiteral("--marks"), QStringLiteral("--list")} << 2
-            << QByteArray("--marks goes with no other job");
+            << QByteArray("--list and --marks are two jobs: give one at a time.");
     }
     void refusals()
     {
@@ -78,7 +78,7 @@ private Q_SLOTS:
         PlannerProcess::Run run =
             Run({QStringLiteral("--mark"), QStringLiteral("ESSAY"), QStringLiteral("80")});
         QCOMPARE(run.status, 0);
-        QCOMPARE(run.out, QByteArray("Essay: marked 80 %\n"));
+        QCOMPARE(run.out, QByteArray("Essay: marked 80%\n"));
         run = Run({QStringLiteral("--target"), QStringLiteral("history"), QStringLiteral("70,5")});
         QCOMPARE(run.status, 0);
         run = Run({QStringLiteral("--marks"), QStringLiteral("--json")});
