@@ -9,6 +9,7 @@
 #include "model/DayNumbers.h"
 #include "model/Tables.h"
 #include "platform/Clock.h"
+#include "platform/X11Windows.h"
 #include "store/Fields.h"
 #include "windows/MenuButF.h"
 
@@ -121,7 +122,7 @@ void CloseOrphanStrips()
 
 QRect FreeArea()
 {
-    return QGuiApplication::primaryScreen()->availableGeometry();
+    return platform::DeskFreeArea();
 }
 
 StripPlacement Placement(const QList<qint32>& shown)

@@ -49,7 +49,7 @@ void WelcomeF::Place(const QRect& bar)
 {
     if (!s_window)
         s_window = new WelcomeF;
-    const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect free = platform::DeskFreeArea();
     QPoint at(bar.left(), bar.bottom() + 1);
     if (at.y() + s_window->height() > free.bottom() + 1)
         at.setY(bar.top() - s_window->height());

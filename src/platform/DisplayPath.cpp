@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DisplayPath.h"
 
+#include "LayerShell.h"
+
+#include <QDir>
+#include <QLibraryInfo>
 #include <QList>
 #include <QtGlobal>
 
@@ -23,7 +27,15 @@ bool NamesWayland(const QByteArray& platforms)
 
 DisplayEnvironment CurrentDisplayEnvironment()
 {
-    return {qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY"), qgetenv("QT_QPA_PLATFORM")};
+    DisplayEnvironment environment{qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY"),
+                                   qgetenv("QT_QPA_PLATFORM")};
+    const bool waylandPlugin =
+        !QDir(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms"))
+             .entryList({QStringLiteral("libqwayland-*.so")})
+             .isEmpty();
+    environment.layerShell =
+        !environment.waylandDisplay.isEmpty() && waylandPlugin && WaylandOffersLayerShell();
+    return environment;
 }
 
 DisplayChoice ChooseDisplay(const DisplayEnvironment& environment, bool waylandAsked)
@@ -31,10 +43,13 @@ DisplayChoice ChooseDisplay(const DisplayEnvironment& environment, bool waylandA
     const bool x = !environment.display.isEmpty();
     const bool wayland = !environment.waylandDisplay.isEmpty();
     const QByteArray& named = environment.qpaPlatform;
+    const bool layers = wayland && environment.layerShell;
     if (waylandAsked && (wayland || !x))
-        return {DisplayPath::OneWindow, "wayland"};
+        return {layers ? DisplayPath::LayerShell : DisplayPath::OneWindow, "wayland"};
     if (!named.isEmpty() && !NamesWayland(named))
         return {DisplayPath::PlacedWindows, {}};
+    if (layers)
+        return {DisplayPath::LayerShell, "wayland"};
     if (x)
         return {DisplayPath::PlacedWindows, "xcb"};
     if (wayland || NamesWayland(named))

@@ -10,7 +10,8 @@ namespace platform {
 
 enum class DisplayPath {
     PlacedWindows, // X (XWayland too), or a platform the user named (offscreen)
-    OneWindow,     // Wayland: one ordinary window holds the list and the bar
+    LayerShell,    // Wayland with layer surfaces (sway, Hyprland): strips at the edge
+    OneWindow,     // other Wayland: one ordinary window holds the list and the bar
     None,          // nowhere to show the planner
 };
 
@@ -19,6 +20,9 @@ struct DisplayEnvironment
     QByteArray display;        // DISPLAY
     QByteArray waylandDisplay; // WAYLAND_DISPLAY
     QByteArray qpaPlatform;    // QT_QPA_PLATFORM
+    // The Wayland compositor offers layer surfaces, is not KWin, and Qt has
+    // its Wayland plugin.
+    bool layerShell = false;
 };
 DisplayEnvironment CurrentDisplayEnvironment();
 
@@ -29,10 +33,11 @@ struct DisplayChoice
     friend bool operator==(const DisplayChoice&, const DisplayChoice&) = default;
 };
 
-// X wherever an X display is at hand, even when the user's settings name
-// Wayland first ("wayland;xcb"), unless `waylandAsked` (our own option);
-// Wayland where it is the only display; any other platform the user named
-// (offscreen, for instance) as it is.
+// Layer surfaces wherever the compositor offers them (X programs are tiled
+// there, not placed); else X wherever an X display is at hand, even when
+// the user's settings name Wayland first ("wayland;xcb"), unless
+// `waylandAsked` (our own option); Wayland where it is the only display;
+// any other platform the user named (offscreen, for instance) as it is.
 DisplayChoice ChooseDisplay(const DisplayEnvironment& environment, bool waylandAsked);
 
 // The path this start took, for the list to follow.

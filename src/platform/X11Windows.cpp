@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "X11Windows.h"
 
+#include "DisplayPath.h"
+#include "LayerShell.h"
+
 #include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 
 #include <xcb/xcb.h>
@@ -55,6 +59,10 @@ const std::array<xcb_atom_t, AtomCount>& Atoms(xcb_connection_t* connection)
 
 void PrepareDeskWindow(QWidget* window, Listing listing)
 {
+    if (CurrentDisplayPath() == DisplayPath::LayerShell) {
+        ShowAsLayerSurface(window, listing);
+        return;
+    }
     // The offscreen platform offers the X11 interface too, without a
     // connection behind it.
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
@@ -75,6 +83,19 @@ void PrepareDeskWindow(QWidget* window, Listing listing)
     const quint32 everyDesktop = 0xFFFFFFFF;
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, atoms[WmDesktop], XCB_ATOM_CARDINAL,
                         32, 1, &everyDesktop);
+}
+
+QRect DeskFreeArea()
+{
+    if (CurrentDisplayPath() == DisplayPath::LayerShell)
+        return LayerFreeArea();
+    return QGuiApplication::primaryScreen()->availableGeometry();
+}
+
+void OnDeskFreeAreaChanged(std::function<void()> changed)
+{
+    if (CurrentDisplayPath() == DisplayPath::LayerShell)
+        OnLayerFreeAreaChanged(std::move(changed));
 }
 
 } // namespace platform

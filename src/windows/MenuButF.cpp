@@ -89,6 +89,7 @@ MenuButF::MenuButF()
     // A panel added, moved or removed, a screen plugged in or out: the
     // strips and the bar follow the free area at once.
     FollowScreen(QGuiApplication::primaryScreen());
+    platform::OnDeskFreeAreaChanged([] { MainM::RefreshList(); });
     connect(qApp, &QGuiApplication::primaryScreenChanged, this, &MenuButF::FollowScreen);
 
     Open();
