@@ -1335,7 +1335,7 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     <message>
         <source>%1%</source>
         <comment>a per cent</comment>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>Duetide Subject Transfer</source>
@@ -1452,6 +1452,10 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     <message>
         <source>Sync…</source>
         <translation>Abgleich…</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Noten</translation>
     </message>
 </context>
 <context>

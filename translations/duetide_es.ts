@@ -1335,7 +1335,7 @@ No hay NINGUNA GARANTÍA, hasta donde permite la ley.
     <message>
         <source>%1%</source>
         <comment>a per cent</comment>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>Duetide Subject Transfer</source>
@@ -1452,6 +1452,10 @@ No hay NINGUNA GARANTÍA, hasta donde permite la ley.
     <message>
         <source>Sync…</source>
         <translation>Sincronizar…</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Notas</translation>
     </message>
 </context>
 <context>

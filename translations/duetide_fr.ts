@@ -1335,7 +1335,7 @@ Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.
     <message>
         <source>%1%</source>
         <comment>a per cent</comment>
-        <translation>%1 %</translation>
+        <translation>%1&#x202f;%</translation>
     </message>
     <message>
         <source>Duetide Subject Transfer</source>
@@ -1452,6 +1452,10 @@ Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.
     <message>
         <source>Sync…</source>
         <translation>Synchroniser…</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Notes</translation>
     </message>
 </context>
 <context>

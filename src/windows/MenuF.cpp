@@ -97,6 +97,7 @@ MenuF::MenuF(QWidget* bar)
           AddButton("WorkloadBut", tr("Workload"), {11, 275, 120, 18}, [] { WorkloadF::Show(); }))
     , ArchiveBut(AddButton("ArchiveBut", tr("Delivered work"), {11, 299, 120, 18},
                            [] { ArchiveF::Show(); }))
+    , MarksBut(AddButton("MarksBut", tr("Marks"), {11, 323, 120, 18}, [] { MarksF::Show(); }))
 {
     setWindowTitle(tr("Menu"));
     setFixedSize(143, 353);

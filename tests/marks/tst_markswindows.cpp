@@ -18,6 +18,8 @@
 #include "store/ProjectsFile.h"
 #include "store/SubjectsFile.h"
 #include "support/TestSupport.h"
+#include "windows/MenuButF.h"
+#include "windows/MenuF.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -28,6 +30,8 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 using namespace MainM;
 
@@ -105,6 +109,17 @@ private Q_SLOTS:
         archive->close();
 
         // (80×20 + 60×30) / 50 = 68; open 50; target 70: (7000 − 3400) / 50 = 72.
+        // Opened as a user opens it: the menu panel's Marks button.
+        const auto marksShown = [] {
+            const QWidgetList windows = QApplication::topLevelWidgets();
+            return std::any_of(windows.begin(), windows.end(), [](QWidget* window) {
+                return qobject_cast<MarksF*>(window) && window->isVisible();
+            });
+        };
+        QVERIFY(!marksShown());
+        MenuF::Show(MenuButF::Get());
+        QTest::mouseClick(MenuF::Current()->MarksBut, Qt::LeftButton);
+        QVERIFY(marksShown());
         MarksF* marks = MarksF::Show();
         QCOMPARE(Cell(marks, 0, 0), QStringLiteral("History"));
         QCOMPARE(Cell(marks, 0, 1), QStringLiteral("68%"));
